@@ -29,7 +29,7 @@ MessageIdSequence::Step MessageIdSequence::take(const Request& request, std::str
     if (found == m_sequences.end())
     {
         // The first request since the link started: any id.
-        m_sequences[keyOf(request)] = Sequence{request.messageId, request, {}, false, {}, 0};
+        m_sequences[keyOf(request)] = Sequence{request.messageId, request, {}, false, {}, 0, true};
         return Step::New;
     }
     Sequence& s = found->second;
@@ -49,7 +49,7 @@ MessageIdSequence::Step MessageIdSequence::take(const Request& request, std::str
     const bool rest = request.messageId == s.last.messageId && (sameRequest(request, s.last) || restOf(request, s.last));
     const uint16_t bit = static_cast<uint16_t>(1u << request.messageId);
     // A send of the last request is that request, whatever its id looks like.
-    const bool next = !rest && ahead >= 1 && ahead <= kAhead;
+    const bool next = !rest && (s.firstSeen || (ahead >= 1 && ahead <= kAhead));
     const bool passedOver = !rest && !next && (s.skipped & bit) != 0;
     if (rest || passedOver || next)
     {
@@ -60,6 +60,7 @@ MessageIdSequence::Step MessageIdSequence::take(const Request& request, std::str
                 s.skipped = static_cast<uint16_t>(s.skipped | (1u << ((s.firstId + between) % 16)));
             }
             s.firstId = request.messageId;
+            s.firstSeen = false;
             // Only the ids just behind the last new one may still come.
             uint16_t behind = 0;
             for (int back = 1; back < 16 - kAhead; ++back)

@@ -15,7 +15,11 @@
 // one sent again for the rest of an incomplete answer keeps the id, its start moved on
 // and its count down by as much. Any other id does not step: the tool could not match
 // its answer to the request, and refuses it, and the same request sent again after it.
-// The sequences start afresh with the link and with a restart of the tool.
+// The sequences start afresh with the link and with a restart of the tool. The PC drops
+// the sends of its requests while its link is not up, each resend under the id before:
+// the first request the tool sees may have gone out under ids above the one it came
+// under, as many as the PC's sends (which may go round all sixteen), so the next one may
+// come under any id.
 class MessageIdSequence
 {
 public:
@@ -55,6 +59,7 @@ private:
         bool refused = false; // the last send seen was refused: `lastRefused` is that one
         Request lastRefused;
         uint16_t skipped = 0; // bit n: id n was passed over by a request further on, not seen since
+        bool firstSeen = true; // the last request is the first seen: its first sends may have gone
     };
 
     static uint16_t keyOf(const Request& request)

@@ -29,8 +29,10 @@ const char* name(Step step)
 // A PC numbering as the stack does, one sequence per address: a new request under the
 // next id (or a few further on, the ones between lost on the line), a request sent again
 // after a missing answer under the id before its last send, up to 28 sends, and the rest
-// of an incomplete answer under the same id. Every send must be taken as what it is; a
-// request whose id does not step, put in between, is refused, and the sequence goes on.
+// of an incomplete answer under the same id. The first request's first sends may go while
+// the link is not up: it comes under an id below its own, as far as 27 sends take it.
+// Every send must be taken as what it is; a request whose id does not step, put in
+// between, is refused, and the sequence goes on.
 struct NumberingPc
 {
     explicit NumberingPc(uint32_t seed) : random(seed) {}
@@ -71,9 +73,11 @@ void checkNumbering(uint32_t seed)
     {
         bool any = false;
         uint8_t firstId = 0;
-        Request sent;                  // its last send
-        std::vector<uint8_t> passed;   // ids passed over, whose requests may come later
-        std::vector<uint8_t> taken;    // ids new requests took, the last one last
+        Request sent;                // its last send
+        std::vector<uint8_t> passed; // ids passed over, whose requests may come later
+        std::vector<uint8_t> taken;  // ids new requests took, the last one last
+        int lost = 0;                // sends of the first request that went before the link was up
+        bool stepped = false;        // a request came after the first
     } last[3];
     std::ostringstream road;
     std::string reason;
@@ -88,6 +92,14 @@ void checkNumbering(uint32_t seed)
     { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); };
     for (int step = 0; step < 300; ++step)
     {
+        if (pc.draw(25) == 0)
+        {
+            // The link starts again: every sequence starts afresh.
+            road << "the link starts again\n";
+            tool.clear();
+            for (Last& each : last)
+                each = Last();
+        }
         const int which = pc.draw(3);
         Last& l = last[which];
         const int kind = l.any ? pc.draw(11) : 0;
@@ -95,9 +107,14 @@ void checkNumbering(uint32_t seed)
         {
             // A new request; now and then the ones numbered before it come later, or never.
             Request r = pc.fresh(addresses[which]);
-            const int passed = pc.draw(4) == 0 ? pc.draw(MessageIdSequence::kAhead) : 0;
-            r.messageId = static_cast<uint8_t>(l.any ? (l.firstId + 1 + passed) % 16 : pc.draw(16));
-            ASSERT_NO_FATAL_FAILURE(expect(r, Step::New, "new"));
+            // After a first request whose sends went round the ids, none is passed over: the
+            // tool could not tell such a request from the first.
+            const int passed = pc.draw(4) == 0 && l.lost == 0 ? pc.draw(MessageIdSequence::kAhead) : 0;
+            const uint8_t first = static_cast<uint8_t>(l.any ? (l.firstId + 1 + passed) % 16 : pc.draw(16));
+            l.lost = l.any || pc.draw(3) == 0 ? 0 : pc.draw(28);
+            r.messageId = static_cast<uint8_t>((first + 16 * 2 - l.lost) % 16);
+            ASSERT_NO_FATAL_FAILURE(expect(r, Step::New, l.lost == 0 ? "new" : "new, its first sends lost"));
+            l.stepped = l.any;
             for (int i = 1; l.any && i <= passed; ++i)
             {
                 const uint8_t id = static_cast<uint8_t>((l.firstId + i) % 16);
@@ -106,9 +123,8 @@ void checkNumbering(uint32_t seed)
             }
             drop(l.passed, r.messageId);
             l.any = true;
-            l.firstId = r.messageId;
+            l.firstId = first;
             // Requests numbered more than 7 before the last new one come no more.
-            const uint8_t first = l.firstId;
             l.passed.erase(std::remove_if(l.passed.begin(), l.passed.end(),
                                           [first](uint8_t id)
                                           { return (first - id + 16) % 16 >= 16 - MessageIdSequence::kAhead; }),
@@ -153,6 +169,9 @@ void checkNumbering(uint32_t seed)
         {
             // Another request under an id a request took before and that nothing passed
             // over since: refused, and so is that request sent again under the id before.
+            // The tool cannot tell that of the request after the first.
+            if (!l.stepped)
+                continue;
             std::vector<uint8_t> used;
             for (size_t i = l.taken.size(); i-- > 0 && used.size() < 4;)
             {
@@ -182,7 +201,8 @@ TEST(MessageIds, TheStacksNumberingIsTakenAndAnIdThatDoesNotStepIsRefused)
 }
 
 // Over the line: a refused request gets no answer and the log says why; a request sent
-// again is answered again under its own id; a new start of the link takes any id.
+// again is answered again under its own id; a new start of the link takes any id, and
+// the request after its first any id too.
 TEST(MessageIds, OverTheLineARefusedRequestIsNotAnsweredAndTheLogSaysWhy)
 {
     SimHarness sim;
@@ -228,9 +248,14 @@ TEST(MessageIds, OverTheLineARefusedRequestIsNotAnsweredAndTheLogSaysWhy)
         ASSERT_TRUE(sim.waitForLog(logged)) << what << "\n" << sim.logText();
         EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty()) << what;
     }
-    // The link starts again: the PC's sequence may start anywhere.
+    // The link starts again: the PC's sequence may start anywhere. Its first request
+    // went out first under 15 while the link was not up: 13 sends lost, the 14th under 2
+    // reaches the tool, and the next request comes under 0.
     ASSERT_EQ(startUp, sim.exchange(startUp));
-    const Bytes answer = sim.exchange(gic(2, 1, false, request(19, 65)));
-    ASSERT_GE(answer.size(), 6u);
-    EXPECT_EQ(uint8_t((2 << 4) | 1), answer[3]);
+    for (const uint8_t id : {2, 0, 1})
+    {
+        const Bytes answer = sim.exchange(gic(id, 1, false, request(19, 65)));
+        ASSERT_GE(answer.size(), 6u) << int(id) << "\n" << sim.logText();
+        EXPECT_EQ(uint8_t((id << 4) | 1), answer[3]);
+    }
 }

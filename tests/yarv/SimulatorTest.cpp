@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 using namespace yarvtest;
 
@@ -22,13 +24,19 @@ std::string memoryFile(const char* name)
 // without the wait for the tool's reset timer.
 struct SimulatorFixture
 {
-    explicit SimulatorFixture(std::vector<std::string> options, const char* name)
-        : memory(memoryFile(name)), harness(kSimulatorRetries, 2500, kSimulatorLinkPeriod)
+    // `held`: the simulator is stopped before the connection is registered, so that it
+    // takes nothing of the line until it is let go (`letGo`).
+    explicit SimulatorFixture(std::vector<std::string> options, const char* name, bool held = false,
+                              int linkPeriod = kSimulatorLinkPeriod)
+        : memory(memoryFile(name)), harness(kSimulatorRetries, 2500, linkPeriod)
     {
         options.insert(options.end(), {"--memory", memory, "--device-type", "8001", "--device-id", "4D2",
                                        "--log", memory + ".log"});
         dock.reset(new SimulatedDock(OVIK_DOCK_SIM, options));
         transport.reset(new PtyTransport(dock->path));
+        int status = 0;
+        stopped = held && dock->pid > 0 && kill(dock->pid, SIGSTOP) == 0 &&
+                  waitpid(dock->pid, &status, WUNTRACED) == dock->pid && WIFSTOPPED(status);
         baseline = countThreads();
         harness.endConnectionsAtOnce();
         transport->attach(harness.stack->registerEthOverRs232Connection(transport.get(), 0, 0x8001));
@@ -51,14 +59,46 @@ struct SimulatorFixture
         return ended && waitThreadsBackTo(baseline);
     }
 
+    void letGo() const { kill(dock->pid, SIGCONT); }
+    std::string simulatorLog() const
+    {
+        std::ifstream in(memory + ".log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     std::string memory;
     StackHarness harness;
     std::unique_ptr<SimulatedDock> dock;
     std::unique_ptr<PtyTransport> transport;
     int baseline = 0;
+    bool stopped = false;
 };
 
 } // namespace
+
+// A tool that takes nothing of the line while the link starts: the search goes out again
+// and again under the id before, each send dropped while the link is not up. Once the tool
+// answers, the send that reaches it comes under an id well below the search's own, and
+// the request after it under the id after the search's: the tool is found all the same.
+TEST(DockSimulator, TheToolIsFoundAfterTheSearchWasSentWhileTheLinkWasNotUp)
+{
+    // Nine sends dropped take the next request ten ids on. A shorter link period keeps
+    // them quick; the link's 28 handshakes (2.8 s) still outlast a stall of the case
+    // before it lets the tool go.
+    constexpr int kDroppedSends = 9;
+    SimulatorFixture sim({}, "held-start", true, 100);
+    ASSERT_TRUE(sim.stopped);
+    const bool dropped = sim.harness.log.waitFor("Transaction reset", kDroppedSends);
+    sim.letGo();
+    ASSERT_TRUE(dropped);
+    YarvStackSpecificationPkg::IYarvSession* session = sim.harness.settledSession();
+    ASSERT_NE(session, nullptr) << sim.simulatorLog();
+    EXPECT_EQ(session->getDeviceType(), 0x8001);
+    EXPECT_EQ(sim.simulatorLog().find("refused"), std::string::npos) << sim.simulatorLog();
+    uint16_t word = 0;
+    EXPECT_EQ(session->sRead(201, word, 0), 0);
+    EXPECT_TRUE(sim.endConnection());
+}
 
 TEST(DockSimulator, LinkSessionReferenceAndBankTransfersThenTheConnectionEnds)
 {
