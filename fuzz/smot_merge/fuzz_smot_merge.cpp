@@ -245,7 +245,8 @@ bool mutateRecords(std::vector<uint8_t>& input, std::minstd_rand& random)
 {
     const std::vector<Piece> pieces = piecesOf(input);
     const size_t head = std::min(input.size(), kHeadBytes);
-    const int iChange = int(random() % 8);
+    // Half of the changes go to a byte of a record's own.
+    const int iChange = int(random() % 12);
     if (iChange == 0)
     {
         // A byte of the entry's fields.
@@ -264,6 +265,9 @@ bool mutateRecords(std::vector<uint8_t>& input, std::minstd_rand& random)
     case 1:
     case 2:
     case 3:
+    case 4:
+    case 5:
+    case 6:
     {
         // A byte of the record's own.
         if (dataSize == 0)
@@ -272,7 +276,7 @@ bool mutateRecords(std::vector<uint8_t>& input, std::minstd_rand& random)
         input[at] = edgeByte(input[at], random);
         return true;
     }
-    case 4:
+    case 7:
     {
         const size_t width = random() % 2 ? 4 : 2;
         if (dataSize < width)
@@ -280,7 +284,7 @@ bool mutateRecords(std::vector<uint8_t>& input, std::minstd_rand& random)
         edgeWord(input, p.dataAt + random() % (dataSize - width + 1), width, random);
         return true;
     }
-    case 5:
+    case 8:
     {
         // The address one byte (or up to eight) lower or higher.
         if (p.at + 3 > input.size())
@@ -292,7 +296,7 @@ bool mutateRecords(std::vector<uint8_t>& input, std::minstd_rand& random)
         input[p.at + 2] = uint8_t(uiOffset);
         return true;
     }
-    case 6:
+    case 9:
     {
         // One byte longer or shorter (seven for the longest kinds).
         if (p.lengthAt >= input.size() || p.uiKind == 7)
@@ -332,11 +336,13 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed)
 {
+    // Three changes in four are the records' own; one in two of those changes one thing only.
     std::minstd_rand random(seed);
-    if (random() % 2 == 0)
+    if (random() % 4 != 0)
     {
         std::vector<uint8_t> input(data, data + size);
-        for (int i = 0, iTries = 0, n = 1 + int(random() % 3); i < n && iTries < 16; ++iTries)
+        const int iChanges = random() % 2 ? 1 : 2 + int(random() % 2);
+        for (int i = 0, iTries = 0; i < iChanges && iTries < 16; ++iTries)
             i += mutateRecords(input, random) ? 1 : 0;
         if (!input.empty() && input.size() <= maxSize && input != std::vector<uint8_t>(data, data + size))
         {
