@@ -47,3 +47,11 @@ seed("zone_to_the_image_end", 8, drawn, [record(0, 0x60, bytes.fromhex("00000000
 # The application zone's numbers and dates at the edges of their codes: an erased
 # sub-counter (all ones) and dates of the highest digits.
 seed("zone_edges", 10, drawn, [record(0, ZONE + 0x32, bytes.fromhex("a0860100ffffffff190999291299"))])
+# The same edges alone or beside their neighbours, over other entries: the erased
+# sub-counter and the two BCD dates of the highest digits.
+seed("sub_counter_erased", 11, drawn[::-1], [record(0, ZONE + 0x36, bytes.fromhex("ffffffff"))])
+seed("threshold_and_sub_counter", 13, drawn[1::2] + drawn[::2], [record(0, ZONE + 0x32, bytes.fromhex("20a10700ffffffff"))])
+seed("sub_counter_beside_counters", 14, drawn[::2] + drawn[1::2],
+     [record(0, STATUSES + 48, b"\xff\xff\xff\xff"), record(0, ZONE + 0x34, bytes.fromhex("0000ffffffff0000"))])
+seed("dates_of_nines", 12, drawn[::-1], [record(0, ZONE + 0x3A, bytes.fromhex("190999")),
+                                         record(0, ZONE + 0x3D, bytes.fromhex("291299"))])
