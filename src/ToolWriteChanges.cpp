@@ -119,10 +119,15 @@ QList<ToolWriteChanges::Change> ToolWriteChanges::of(const OvikTool& entry)
          sPSet);
     add(e.Number_speed_enable != back.Number_speed_enable, text("DCT_MOT_SPEED_CONTROL"), sPSet,
         QString::number(e.Number_speed_enable), QString::number(back.Number_speed_enable));
-    add(e.First_turn_count != back.First_turn_count,
-        text(e.Number_speed_enable == 3 ? "DCT_MOT_START_UP_NB_TURNS" : "DCT_MOT_NB_TURNS"), sPSet,
-        QString::number(e.First_turn_count), QString::number(back.First_turn_count),
+    const bool bTurnsDiffer = e.First_turn_count != back.First_turn_count;
+    add(bTurnsDiffer, text(e.Number_speed_enable == 3 ? "DCT_MOT_START_UP_NB_TURNS" : "DCT_MOT_NB_TURNS"),
+        sPSet, QString::number(e.First_turn_count), QString::number(back.First_turn_count),
         e.Number_speed_enable < 2);
+    // A tool of one speed has no first-turn count: the Write clears the byte.
+    if (bTurnsDiffer && e.Number_speed_enable < 2 && back.Number_speed_enable == 1)
+    {
+        changes.last().bUnused = true;
+    }
     number(e.Second_turn_count, back.Second_turn_count, "DCT_MOT_RUNDOWN_NB_TURNS", sPSet);
     speed(e.First_speed_value, back.First_speed_value, e.firstSpeedLabel(), sPSet, false);
     speed(e.Second_speed_value, back.Second_speed_value, e.secondSpeedLabel(), sPSet,
@@ -207,8 +212,16 @@ QStringList ToolWriteChanges::sentences(const QList<Change>& changes)
     return lines;
 }
 
-QString ToolWriteChanges::line(const QList<Change>& changes, bool bAccessoryPage)
+QString ToolWriteChanges::line(const QList<Change>& all, bool bAccessoryPage)
 {
+    QList<Change> changes;
+    for (const Change& change : all)
+    {
+        if (!change.bUnused)
+        {
+            changes << change;
+        }
+    }
     if (changes.isEmpty())
     {
         return QString();
@@ -218,14 +231,17 @@ QString ToolWriteChanges::line(const QList<Change>& changes, bool bAccessoryPage
         return text("DCT_MOT_WRITE_SENDS_OTHER_VALUES").arg(sentences(changes).join(QLatin1String("; ")));
     }
     // The accessory page gives them all with their values: the line names the first rows
-    // and counts the others, short enough to leave the page in view above the bar.
+    // with their pages and counts the others, short enough to leave the page in view above
+    // the bar.
     constexpr int kNamed = 2;
-    QStringList labels;
+    QStringList rows;
     for (int i = 0; i < changes.size() && i < kNamed; ++i)
     {
-        labels << changes.at(i).sLabel;
+        const Change& change = changes.at(i);
+        rows << text(change.bHidden ? "DCT_MOT_HIDDEN_ROW_ON_PAGE" : "DCT_MOT_ROW_ON_PAGE")
+                    .arg(change.sLabel, change.sPage);
     }
-    QString sRows = labels.join(QLatin1String("; "));
+    QString sRows = rows.join(QLatin1String("; "));
     if (changes.size() > kNamed)
     {
         sRows = text("DCT_MOT_ROWS_AND_MORE").arg(sRows).arg(changes.size() - kNamed);

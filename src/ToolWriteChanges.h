@@ -24,14 +24,18 @@ public:
         QString sSent;
         // The pages hide the field now.
         bool bHidden = false;
+        // Hidden, and the tool does not use the field at the speed count the Write sends:
+        // listed with the rest, never on the message bar.
+        bool bUnused = false;
     };
 
     // In the order of the tool's image; none for an entry without a tool type.
     static QList<Change> of(const OvikTool& entry);
     // One short line a change: the field, its page (hidden or not), both values.
     static QStringList sentences(const QList<Change>& changes);
-    // The message bar's line of the changes: the first rows and the count of the others,
-    // pointing to the accessory page that gives them all (bAccessoryPage), else every row
-    // with its values; empty without a change.
+    // The message bar's line of the changes the tool uses: the first rows with their pages
+    // and the count of the others, pointing to the accessory page that gives them all
+    // (bAccessoryPage), else every row with its values; then what to do. Empty without
+    // such a change.
     static QString line(const QList<Change>& changes, bool bAccessoryPage);
 };

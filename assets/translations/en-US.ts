@@ -1484,6 +1484,10 @@
       <translation>%1 and %2 more</translation>
     </message>
     <message>
+      <source>DCT_MOT_ROW_ON_PAGE</source>
+      <translation>%1 (%2 page)</translation>
+    </message>
+    <message>
       <source>DCT_MOT_RPM</source>
       <translation>rpm</translation>
     </message>
@@ -1870,6 +1874,10 @@
     <message>
       <source>DCT_MOT_ACCESSORY_WRITE_SENDS</source>
       <translation>With the %1 on the %2 page the Write sends %3.</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_HIDDEN_ROW_ON_PAGE</source>
+      <translation>%1 (%2 page, hidden)</translation>
     </message>
     <message>
       <source>DCT_MOT_HIDDEN_VALUE_WRITTEN_SHORT</source>
@@ -2733,7 +2741,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES</source>
-      <translation>The Write sends values otherwise than stored: %1.</translation>
+      <translation>The Write sends values otherwise than stored: %1. To send others, change them on their page first.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES_HEADING</source>
@@ -2741,7 +2749,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE</source>
-      <translation>The Write sends other values than stored for: %1; see the %2 page.</translation>
+      <translation>The Write sends other values than stored for: %1; the %2 page gives the values. To send others, change them on their page first.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_SERIAL_NUMBER</source>

@@ -125,7 +125,10 @@ TEST_F(OvikToolAccessoriesWidgetTest, ReindexSpeedRangeByAccessory)
     for (const Case& c : cases)
     {
         addType(2400, c.minSpeed, 20, 200);
-        showTool(makeTool(c.type), "R" + QString::number(i++));
+        // A stored speed within the tool's own range, which a greyed field would widen to.
+        OvikTool t = makeTool(c.type);
+        t.Tool_accessory_reindex_speed = 150;
+        showTool(t, "R" + QString::number(i++));
         auto* speed = child<QSpinBox>("spBxReindexSpeed");
         EXPECT_EQ(speed->minimum(), c.low) << c.type << " " << c.minSpeed;
         EXPECT_EQ(speed->maximum(), c.high) << c.type << " " << c.minSpeed;
@@ -218,6 +221,66 @@ TEST_F(OvikToolAccessoriesWidgetTest, ShowingAToolChangesNothing)
     EXPECT_EQ(documentsOf(file()).value("A"), storedA);
     EXPECT_TRUE(pushed.isEmpty());
     EXPECT_EQ(stack.count(), 0);
+}
+
+// The greyed fields of a tool with no accessory show its stored values, whatever ranges an
+// accessory would give them, and no note of another value stands beside them; a fitted
+// accessory's field that cannot show the value still says it. Showing changes nothing.
+TEST_F(OvikToolAccessoriesWidgetTest, GreyedFieldsWithoutAnAccessoryShowTheStoredValues)
+{
+    // Gearbox ratio 1: the accessory's ratio runs from 2.00 to 500.00; the motor's speeds
+    // from 80 rpm.
+    addType(2400, 80, 20, 100);
+    struct Case
+    {
+        double ratio;
+        unsigned reindexSpeed;
+        unsigned reindexPower;
+    };
+    const Case cases[] = {{0.0, 0, 0}, {1.5, 79, 11}, {655.35, 65535, 255}, {2.0, 80, 1}};
+    auto* ratio = child<QDoubleSpinBox>("spBxGearRatio");
+    auto* speed = child<QSpinBox>("spBxReindexSpeed");
+    auto* power = child<QSlider>("hSldReindexPower");
+    int i = 0;
+    for (const Case& c : cases)
+    {
+        for (OvikTool::Enum_ToolAccessory type :
+             {OvikTool::ACCESSORY_NONE, OvikTool::ACCESSORY_CLOSED_CROWFOOT})
+        {
+            const QString id = "G" + QString::number(i++);
+            SCOPED_TRACE(QString("%1: ratio %2, reindex speed %3, power %4, accessory %5")
+                             .arg(id)
+                             .arg(c.ratio)
+                             .arg(c.reindexSpeed)
+                             .arg(c.reindexPower)
+                             .arg(int(type))
+                             .toStdString());
+            OvikTool t = makeTool(type);
+            t.Tool_accessory_gear_ratio = c.ratio;
+            t.Tool_accessory_reindex_speed = c.reindexSpeed;
+            t.Tool_accessory_reindex_power = c.reindexPower;
+            showTool(t, id);
+            const QString before = documentsOf(file()).value(id);
+            const std::pair<const char*, bool> shownAsStored[] = {
+                {"spBxGearRatio", ratio->value() == c.ratio},
+                {"spBxReindexSpeed", speed->value() == int(c.reindexSpeed)},
+                {"wdgReindexPower", power->value() == int(c.reindexPower)}};
+            for (const auto& field : shownAsStored)
+            {
+                const auto* note = page->findChild<QLabel*>(QString(field.first) + "StoredNote");
+                ASSERT_NE(note, nullptr) << field.first;
+                if (type == OvikTool::ACCESSORY_NONE)
+                    EXPECT_TRUE(field.second) << field.first << " shows another value than stored";
+                // One value: the field's, or the stored one beside it.
+                EXPECT_EQ(note->isVisibleTo(page), !field.second)
+                    << field.first << ": " << note->text().toStdString();
+            }
+            if (type == OvikTool::ACCESSORY_NONE)
+                EXPECT_FALSE(ratio->isEnabled() || speed->isEnabled() || power->isEnabled());
+            EXPECT_EQ(documentsOf(file()).value(id), before);
+        }
+    }
+    EXPECT_TRUE(pushed.isEmpty());
 }
 
 TEST_F(OvikToolAccessoriesWidgetTest, GearRatioChangeIsStored)
@@ -424,9 +487,9 @@ TEST_F(OvikToolAccessoriesWidgetTest, ChoosingAnAccessoryStoresWhatThePageShows)
         double firstSpeed;
     };
     // Closed crowfoot: 100 to 1200 rpm at the output, reindex 100 to 255; open: 60 to 60; none:
-    // the motor's 200 to 2400.
+    // the greyed field shows the stored 60.
     const Step steps[] = {
-        {"rBtnCrowfoot", 2.0, 100, 300.0}, {"rBtnTubenut", 2.0, 60, 300.0}, {"rBtnNone", 2.0, 200, 600.0}};
+        {"rBtnCrowfoot", 2.0, 100, 300.0}, {"rBtnTubenut", 2.0, 60, 300.0}, {"rBtnNone", 2.0, 60, 600.0}};
     int iCommands = 0;
     for (const Step& step : steps)
     {

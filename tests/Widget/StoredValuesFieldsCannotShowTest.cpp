@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <functional>
@@ -317,7 +319,8 @@ TEST_F(StoredValuesFieldsCannotShow, NotesShowBesideFieldsOnOrOffAndNoFieldMoves
     const char* const accessory = "wdgOvikToolAccessory";
     const char* const fields[] = {"spBxGearRatio", "spBxReindexSpeed", "wdgReindexPower"};
 
-    // As the first Read of the sample leaves it: no accessory, its values 0.
+    // As the first Read of the sample leaves it: no accessory, its values 0, which the
+    // greyed fields show with no note.
     OvikTool none = baseTool();
     none.Tool_accessory_type = OvikTool::ACCESSORY_NONE;
     none.Tool_accessory_gear_ratio = 0;
@@ -331,10 +334,13 @@ TEST_F(StoredValuesFieldsCannotShow, NotesShowBesideFieldsOnOrOffAndNoFieldMoves
         QWidget* w = field<QWidget>(accessory, name);
         EXPECT_FALSE(w->isEnabled()) << name;
         ASSERT_NE(note(accessory, name), nullptr) << name;
-        EXPECT_TRUE(note(accessory, name)->differs()) << name;
-        EXPECT_TRUE(note(accessory, name)->isVisibleTo(page(accessory))) << name;
+        EXPECT_FALSE(note(accessory, name)->differs()) << name;
+        EXPECT_FALSE(note(accessory, name)->isVisibleTo(page(accessory))) << name;
         placeWithoutNote.insert(name, place(w));
     }
+    EXPECT_EQ(field<QDoubleSpinBox>(accessory, "spBxGearRatio")->value(), 0.0);
+    EXPECT_EQ(field<QSpinBox>(accessory, "spBxReindexSpeed")->value(), 0);
+    EXPECT_EQ(field<QSlider>(accessory, "hSldReindexPower")->value(), 0);
 
     // A crowfoot whose stored ratio the field cannot show: the ratio's note shows, beside
     // a field in the same place.

@@ -14,6 +14,7 @@
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "SimulatedDockProcess.h"
+#include "StoredValueNote.h"
 #include "ToolComWifiProvider.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
@@ -38,6 +39,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -170,6 +172,43 @@ TEST_F(ProgramStart, AFirstStartReadsTheDockedToolIntoAnEntryOfItsType)
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), tools.first());
+}
+
+// The README's road: a first start, the sample tool read. The message bar stands empty
+// (no line of what a Write would change: it sends the tool's own values, and the one-speed
+// tool's unused first-turn count is no row of a page), Write is on, and no page says of a
+// field that it shows another value than stored, the accessory page's greyed fields
+// included.
+TEST_F(ProgramStart, TheSampleToolsFirstReadLeavesTheMessageBarAndThePagesQuiet)
+{
+    TransferWidget* strip = startOverTheDock({});
+    ASSERT_NE(strip, nullptr);
+    QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
+    QTest::mouseClick(strip->findChild<QAbstractButton*>("pBtnRead"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, kReadLimitMs));
+    QCoreApplication::processEvents();
+    auto* frame = window->findChild<ToolConfigurationWidget*>("wdgToolConfig");
+    ASSERT_FALSE(frame->getToolId().isEmpty());
+    EXPECT_TRUE(strip->findChild<QAbstractButton*>("pBtnWrite")->isEnabled());
+    auto* bar = window->findChild<QLabel*>("lblDisplayWarning");
+    ASSERT_NE(bar, nullptr);
+    auto* tabs = frame->findChild<QTabWidget*>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i)
+    {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        pages << tabs->tabText(i);
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        EXPECT_FALSE(bar->isVisible()) << bar->text().toStdString();
+        for (const StoredValueNote* note : tabs->widget(i)->findChildren<StoredValueNote*>())
+            EXPECT_FALSE(note->isVisible())
+                << note->objectName().toStdString() << ": " << note->text().toStdString();
+    }
+    // The accessory page is among them: its fields were looked at.
+    EXPECT_TRUE(pages.contains(QCoreApplication::translate("QObject", "DCT_MOT_TOOL_ACCESSORY")))
+        << pages.join(", ").toStdString();
 }
 
 // A docked tool of a type the program's folder does not hold: the strip says so, no entry

@@ -13,7 +13,6 @@
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolListWidget.h"
-#include "ToolWriteChanges.h"
 #include "TransferWidget.h"
 #include "WindowOverSimulator.h"
 
@@ -959,32 +958,75 @@ protected:
     }
 
     // The parts of the tool's memory a Write sets from an entry's fields, by the texts of the
-    // rows that hold them (the label of each speed count).
+    // rows that hold them (the label of each speed count) and the page of the rows.
     struct MemoryField
     {
         int iOffset;
         int iSize;         // bytes, or 1 with a mask
         quint8 ucHostMask; // 0: the whole bytes
         QStringList labelIds;
+        const char* pcPageId;
     };
     static const QList<MemoryField>& memoryFields()
     {
         static const QList<MemoryField> fields = {
-            {0x44, 2, 0, {"DCT_MOT_SPEED", "DCT_MOT_RUNDOWN_SPEED", "DCT_MOT_START_UP_SPEED"}},
-            {0x46, 2, 0, {"DCT_MOT_DOWNSHIFT_SPEED", "DCT_MOT_RUNDOWN_SPEED"}},
-            {0x42, 2, 0, {"DCT_MOT_THIRD_SPEED", "DCT_MOT_DOWNSHIFT_SPEED"}},
-            {0x66, 2, 0, {"DCT_MOT_RUN_REVERSE_SPEED"}},
-            {0x6A, 2, 0, {"DCT_MOT_UNSCREW_ANGLE_MAX"}},
-            {0x7A, 2, 0, {"DCT_MOT_LOOSENING_END_TIGHTENING, DCT_MOT_ANGLE"}},
-            {0x74, 1, 0, {"DCT_MOT_NB_TURNS", "DCT_MOT_START_UP_NB_TURNS"}},
-            {0x75, 1, 0, {"DCT_MOT_RUNDOWN_NB_TURNS", "DCT_MOT_SPEED_CONTROL"}},
-            {0x33, 1, 0x20, {"DCT_MOT_SPEED_CONTROL"}},
-            {0x3A, 1, 0xC0, {"DCT_MOT_WORKING_MODE"}},
-            {0x31, 1, 0x04, {"DCT_MOT_REVERSE_MODE"}},
-            {0x3B, 1, 0x80, {"DCT_MOT_LOOSENING_END_TIGHTENING"}},
-            {0x19C, 2, 0, {"DCT_MOT_GEAR_RATIO"}},
+            {0x44,
+             2,
+             0,
+             {"DCT_MOT_SPEED", "DCT_MOT_RUNDOWN_SPEED", "DCT_MOT_START_UP_SPEED"},
+             "DCT_MOT_PSET"},
+            {0x46, 2, 0, {"DCT_MOT_DOWNSHIFT_SPEED", "DCT_MOT_RUNDOWN_SPEED"}, "DCT_MOT_PSET"},
+            {0x42, 2, 0, {"DCT_MOT_THIRD_SPEED", "DCT_MOT_DOWNSHIFT_SPEED"}, "DCT_MOT_PSET"},
+            {0x66, 2, 0, {"DCT_MOT_RUN_REVERSE_SPEED"}, "DCT_MOT_TOOL"},
+            {0x6A, 2, 0, {"DCT_MOT_UNSCREW_ANGLE_MAX"}, "DCT_MOT_TOOL"},
+            {0x7A, 2, 0, {"DCT_MOT_LOOSENING_END_TIGHTENING, DCT_MOT_ANGLE"}, "DCT_MOT_PSET"},
+            {0x74, 1, 0, {"DCT_MOT_NB_TURNS", "DCT_MOT_START_UP_NB_TURNS"}, "DCT_MOT_PSET"},
+            {0x75, 1, 0, {"DCT_MOT_RUNDOWN_NB_TURNS", "DCT_MOT_SPEED_CONTROL"}, "DCT_MOT_PSET"},
+            {0x33, 1, 0x20, {"DCT_MOT_SPEED_CONTROL"}, "DCT_MOT_PSET"},
+            {0x3A, 1, 0xC0, {"DCT_MOT_WORKING_MODE"}, "DCT_MOT_TOOL"},
+            {0x31, 1, 0x04, {"DCT_MOT_REVERSE_MODE"}, "DCT_MOT_TOOL"},
+            {0x3B, 1, 0x80, {"DCT_MOT_LOOSENING_END_TIGHTENING"}, "DCT_MOT_PSET"},
+            {0x19C, 2, 0, {"DCT_MOT_GEAR_RATIO"}, "DCT_MOT_TOOL_ACCESSORY"},
         };
         return fields;
+    }
+
+    // A field a Write changed in the tool's memory: the texts of its row and its page, and
+    // whether the tool uses it at the speed count the Write left (a tool of one speed has no
+    // first-turn count).
+    struct ChangedField
+    {
+        const MemoryField* pField;
+        QStringList labels;
+        QString sPage;
+        bool bUsed;
+    };
+    static QList<ChangedField> changedFields(const QByteArray& before, const QByteArray& after)
+    {
+        QList<ChangedField> changed;
+        const bool bOneSpeed = (reversed(quint8(after.at(0x33))) & 0x20) == 0;
+        for (const MemoryField& field : memoryFields())
+        {
+            bool bChanged = false;
+            for (int i = field.iOffset; i < field.iOffset + field.iSize; ++i)
+            {
+                const quint8 ucMask = field.ucHostMask != 0 ? reversed(field.ucHostMask) : quint8(0xFF);
+                bChanged = bChanged || ((quint8(before.at(i)) ^ quint8(after.at(i))) & ucMask) != 0;
+            }
+            if (!bChanged)
+                continue;
+            QStringList labels;
+            for (const QString& sIds : field.labelIds)
+            {
+                QStringList parts;
+                for (const QString& sId : sIds.split(", "))
+                    parts << QCoreApplication::translate("QObject", sId.toLatin1().constData());
+                labels << parts.join(", ");
+            }
+            changed << ChangedField{&field, labels, QCoreApplication::translate("QObject", field.pcPageId),
+                                    !(field.iOffset == 0x74 && bOneSpeed)};
+        }
+        return changed;
     }
 
     // The rows a no-edit Write changed in the tool's memory that the accessory page's note
@@ -1000,31 +1042,13 @@ protected:
             namedLabels << sItem.left(sItem.indexOf(" ("));
         const auto named = [&namedLabels](const QString& sLabel) { return namedLabels.contains(sLabel); };
         QStringList changedLabels;
-        for (const MemoryField& field : memoryFields())
+        for (const ChangedField& field : changedFields(before, after))
         {
-            bool bChanged = false;
-            for (int i = field.iOffset; i < field.iOffset + field.iSize; ++i)
-            {
-                const quint8 ucMask = field.ucHostMask != 0 ? reversed(field.ucHostMask) : quint8(0xFF);
-                bChanged = bChanged || ((quint8(before.at(i)) ^ quint8(after.at(i))) & ucMask) != 0;
-            }
-            QStringList labels;
-            for (const QString& sIds : field.labelIds)
-            {
-                QStringList parts;
-                for (const QString& sId : sIds.split(", "))
-                    parts << QCoreApplication::translate("QObject", sId.toLatin1().constData());
-                labels << parts.join(", ");
-            }
-            if (bChanged)
-            {
-                changedLabels << labels;
-                if (std::none_of(labels.begin(), labels.end(), named))
-                    found << QString(
-                                 "the Write changed 0x%1 (%2), which the note before it did not name: \"%3\"")
-                                 .arg(field.iOffset, 3, 16, QChar('0'))
-                                 .arg(labels.join(" or "), sNote);
-            }
+            changedLabels << field.labels;
+            if (std::none_of(field.labels.begin(), field.labels.end(), named))
+                found << QString("the Write changed 0x%1 (%2), which the note before it did not name: \"%3\"")
+                             .arg(field.pField->iOffset, 3, 16, QChar('0'))
+                             .arg(field.labels.join(" or "), sNote);
         }
         // Each row the line names is one the Write changed.
         for (const QString& sLabel : namedLabels)
@@ -1034,12 +1058,71 @@ protected:
         return found;
     }
 
+    // The rows the message bar's line of what a Write changes names, each as its label and
+    // its page; empty for another line.
+    static QList<QPair<QString, QString>> barRows(const QString& sLine)
+    {
+        QList<QPair<QString, QString>> rows;
+        for (const char* pcId :
+             {"DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE", "DCT_MOT_WRITE_SENDS_OTHER_VALUES"})
+        {
+            const QString sText = QCoreApplication::translate("QObject", pcId);
+            const QString sBefore = sText.section("%1", 0, 0);
+            const QString sAfter = sText.section("%1", 1).section("%2", 0, 0);
+            if (!sLine.startsWith(sBefore) || sLine.lastIndexOf(sAfter) < sBefore.size())
+                continue;
+            QString sRows = sLine.mid(sBefore.size(), sLine.lastIndexOf(sAfter) - sBefore.size());
+            sRows.remove(QRegularExpression(" and \\d+ more$"));
+            for (const QString& sItem : sRows.split("; "))
+            {
+                const QRegularExpressionMatch match =
+                    QRegularExpression("^(.+?) \\((.+?) page(, hidden)?\\)").match(sItem);
+                rows << (match.hasMatch() ? qMakePair(match.captured(1), match.captured(2))
+                                          : qMakePair(sItem, QString()));
+            }
+            break;
+        }
+        return rows;
+    }
+
+    // The message bar's line before a no-edit Write against what the Write changed in the
+    // tool's memory: there exactly when the Write changed a field the tool uses, and each
+    // row it names is such a field, with its page.
+    static QStringList barOtherwise(const QString& sLine, const QByteArray& before, const QByteArray& after,
+                                    bool bRows)
+    {
+        if (before.size() != PlantedMemory::SIZE || after.size() != PlantedMemory::SIZE)
+            return {"the tool's memory cannot be read"};
+        QList<ChangedField> used;
+        for (const ChangedField& field : changedFields(before, after))
+            if (field.bUsed)
+                used << field;
+        QStringList found;
+        if (used.isEmpty() && !sLine.isEmpty())
+            found << "the message bar said before the Write that it changes values, and it changed none the "
+                     "tool uses: " +
+                         sLine;
+        if (!used.isEmpty() && sLine.isEmpty())
+            found << QString("the Write changed 0x%1 (%2), and the message bar did not say it before")
+                         .arg(used.first().pField->iOffset, 3, 16, QChar('0'))
+                         .arg(used.first().labels.join(" or "));
+        for (const auto& row : bRows ? barRows(sLine) : QList<QPair<QString, QString>>())
+            if (std::none_of(used.begin(), used.end(),
+                             [&row](const ChangedField& field)
+                             { return field.labels.contains(row.first) && field.sPage == row.second; }))
+                found << QString("the message bar named %1 on the %2 page, which the Write did not change "
+                                 "there: %3")
+                             .arg(row.first, row.second.isEmpty() ? QString("(no)") : row.second, sLine);
+        return found;
+    }
+
     // What a Write of the shown entry sends otherwise than stored is said where the user is
-    // before a Write: a line of the message bar whatever page is open, and on the accessory
-    // page beside the choice, in view at 1024 x 768; neither once the Write would send
-    // every value as stored. Right after a Write of an entry just read, the accessory page's
-    // note had named exactly the rows the Write changed in the tool, and nothing is said any
-    // more.
+    // before a Write: a line of the message bar whatever page is open, with an entry Write
+    // takes, and on the accessory page beside the choice, in view at 1024 x 768, naming
+    // every row the line names. Right after a Write of an entry just read, judged by the
+    // tool's memory before and after it: the line before it stood exactly when the Write
+    // changed a field the tool uses, naming such rows on their pages; the accessory page's
+    // note had named exactly the rows the Write changed; and nothing is said any more.
     QStringList writeChangesBroken()
     {
         QStringList found;
@@ -1058,58 +1141,51 @@ protected:
                  {"DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE", "DCT_MOT_WRITE_SENDS_OTHER_VALUES"})
                 if (sText.startsWith(QCoreApplication::translate("QObject", pcId).section("%1", 0, 0)))
                     sLine = sText;
-        const bool bWriteOn = stripButton("pBtnWrite")->isEnabled();
-        const QList<ToolWriteChanges::Change> changes =
-            bEntry ? ToolWriteChanges::of(shown) : QList<ToolWriteChanges::Change>();
         if (m_bWroteAfterRead)
         {
+            const QByteArray after = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
+            // (A language without the texts shows their ids alone: the rows are read in English.)
+            found << barOtherwise(m_sLineBefore, m_readMemory, after, bEnglish);
             if (bEnglish)
-                found << namedOtherwise(m_sNoteBefore, m_readMemory,
-                                        docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
+                found << namedOtherwise(m_sNoteBefore, m_readMemory, after);
             // The entry handed back holds what the tool holds: a second Write changes nothing.
             if (!sLine.isEmpty())
                 found << "after the Write its line still stands: " + sLine;
             if (!pNote->text().isEmpty())
                 found << "after the Write the accessory page still names: " + pNote->text();
         }
-        if (bWriteOn && bEntry && !changes.isEmpty() && sLine.isEmpty())
-            found << "the Write changes values, and the message bar does not say it";
         if (!sLine.isEmpty() && !notInView(pWarning, false).isEmpty())
             found << "the message bar's line of what the Write changes is not in view: " +
                          notInView(pWarning, false);
-        if ((!bEntry || changes.isEmpty() || !shown.stateReason().isEmpty()) && !sLine.isEmpty())
-            found << "the message bar says the Write changes values where it would not: " + sLine;
-        if (tabs()->currentWidget() == frame()->findChild<QWidget*>("tabOvikToolAccessory"))
+        if ((!bEntry || !shown.stateReason().isEmpty()) && !sLine.isEmpty())
+            found << "the message bar says the Write changes values where no Write runs: " + sLine;
+        if (!bEntry && pNote->isVisible())
+            found << "with no entry the accessory page names values a Write changes: " + pNote->text();
+        if (tabs()->currentWidget() == frame()->findChild<QWidget*>("tabOvikToolAccessory") && bEntry &&
+            !sLine.isEmpty())
         {
-            if (bEntry && !changes.isEmpty())
+            // In view for a Write to come.
+            const QString sWhy = notInView(pNote);
+            if (!sWhy.isEmpty())
             {
-                // In view for a Write to come: with Write off no Write changes anything yet.
-                const QString sWhy = shown.stateReason().isEmpty() ? notInView(pNote) : QString();
-                if (!sWhy.isEmpty())
-                {
-                    // What the message bar under the page takes of the window's height.
-                    QString sBar;
-                    for (QLabel* pLabel :
-                         window->findChild<QWidget*>("messageStatus")->findChildren<QLabel*>())
-                        if (pLabel->isVisible())
-                            sBar += QString(" [%1, %2 px high: %3]")
-                                        .arg(pLabel->objectName())
-                                        .arg(pLabel->height())
-                                        .arg(pLabel->text());
-                    found << "the accessory page's note of what the Write changes is not in view: " + sWhy +
-                                 "; the message bar shows" + sBar;
-                }
-                // (A language without the texts shows their ids alone.)
-                for (const ToolWriteChanges::Change& change :
-                     bEnglish ? changes : QList<ToolWriteChanges::Change>())
-                    if (!pNote->text().contains(change.sLabel))
-                        found << "the accessory page's note does not name " + change.sLabel + ": " +
-                                     pNote->text();
+                // What the message bar under the page takes of the window's height.
+                QString sBar;
+                for (QLabel* pLabel : window->findChild<QWidget*>("messageStatus")->findChildren<QLabel*>())
+                    if (pLabel->isVisible())
+                        sBar += QString(" [%1, %2 px high: %3]")
+                                    .arg(pLabel->objectName())
+                                    .arg(pLabel->height())
+                                    .arg(pLabel->text());
+                found << "the accessory page's note of what the Write changes is not in view: " + sWhy +
+                             "; the message bar shows" + sBar;
             }
-            else if (pNote->isVisible())
-                found << "the accessory page names values the Write would not change: " + pNote->text();
+            for (const auto& row : bEnglish ? barRows(sLine) : QList<QPair<QString, QString>>())
+                if (!pNote->text().contains("\n" + row.first + " (" + row.second + " page"))
+                    found << "the accessory page's note does not give " + row.first +
+                                 ", which the bar names: " + pNote->text();
         }
         m_sNoteBefore = pNote->text();
+        m_sLineBefore = sLine;
         return found;
     }
 
@@ -1368,6 +1444,8 @@ protected:
     // what the Write changes as the last check found it.
     bool m_bWroteAfterRead = false;
     QString m_sNoteBefore;
+    // The message bar's line of what a Write changes, as the last check found it.
+    QString m_sLineBefore;
     bool m_bReadBefore = false;
     QByteArray m_readMemory;
     Memory m_readAs;
@@ -1479,7 +1557,8 @@ TEST_P(WindowSequencesByHand, TheLastEntryDeletedLeavesNoButtonOnAndNoNote)
 // Memories whose Write changes values the pages hide, read and written unedited: the closed
 // crowfoot at 2.00 with one speed and a hidden second speed of 65535; the open crowfoot at
 // 8.61 with a run-reverse speed of 0; the open crowfoot on a tool that tightens only and
-// reverses alternately; and a tool whose Write changes nothing.
+// reverses alternately; a tool whose Write changes nothing; and the sample's one speed,
+// whose Write clears only the first-turn count the tool does not use (no line on the bar).
 Memory writeChangesMemory(int i)
 {
     Memory m;
@@ -1512,8 +1591,10 @@ Memory writeChangesMemory(int i)
         m.bReverse = true;
         m.iSpeeds = 2;
         break;
-    default:
+    case 3:
         m.iSpeeds = 2;
+        break;
+    default:
         break;
     }
     return m;
@@ -1568,7 +1649,7 @@ TEST_P(WindowWriteChanges, TheWriteSaysBeforehandWhatItChangesAndThenChangesNoth
     EXPECT_FALSE(m_log.join('\n').contains("(Write is off)")) << m_log.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hand, WindowWriteChanges, ::testing::Range(0, 4),
+INSTANTIATE_TEST_SUITE_P(Hand, WindowWriteChanges, ::testing::Range(0, 5),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return "Memory" + std::to_string(info.param); });
 
@@ -1608,8 +1689,11 @@ TEST_P(WindowWriteChangesTyped, ARatioTypedAfterTheSpeedsNamesTheHiddenThirdSpee
     EXPECT_DOUBLE_EQ(stored.Tool_accessory_gear_ratio, 5.0);
     const QStringList broke = writeChangesBroken();
     EXPECT_TRUE(broke.isEmpty()) << broke.join("\n").toStdString();
-    // The bar names the rows, the accessory page gives the values.
-    EXPECT_TRUE(barLine().contains(": Downshift speed; Third speed; see the Tool accessory page."))
+    // The bar names the rows with their pages, the accessory page gives the values.
+    EXPECT_TRUE(
+        barLine().contains(": Downshift speed (PSet page); Third speed (PSet page, hidden); the Tool "
+                           "accessory page gives the values. To send others, change them on their page "
+                           "first."))
         << barLine().toStdString();
     auto* pNote = frame()->findChild<QLabel*>("lblHiddenValuesWritten");
     EXPECT_TRUE(pNote->text().contains("Downshift speed (PSet page) 300 rpm to 240 rpm\n"

@@ -26,6 +26,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -60,6 +61,12 @@ OvikToolAccessoriesWidget::OvikToolAccessoriesWidget(OvikTool* pTool, QWidget* p
     m_pGearRatioNote = new StoredValueNote(ui->spBxGearRatio);
     m_pReindexSpeedNote = new StoredValueNote(ui->spBxReindexSpeed);
     ui->spBxReindexSpeed->setUnitLabel(ui->lblReindexSpeedUnit);
+    m_fRatioMin = ui->spBxGearRatio->minimum();
+    m_fRatioMax = ui->spBxGearRatio->maximum();
+    m_iReindexMin = ui->spBxReindexSpeed->minimum();
+    m_iReindexMax = ui->spBxReindexSpeed->maximum();
+    m_iPowerMin = ui->hSldReindexPower->minimum();
+    m_iPowerMax = ui->hSldReindexPower->maximum();
     m_pReindexPowerNote = new StoredValueNote(ui->wdgReindexPower);
     m_pHiddenValuesNote = new QLabel(ui->gbxToolAccessory);
     m_pHiddenValuesNote->setObjectName(QStringLiteral("lblHiddenValuesWritten"));
@@ -165,49 +172,72 @@ OvikToolAccessoriesWidget::AccessoryState OvikToolAccessoriesWidget::currentStat
 
 void OvikToolAccessoriesWidget::updateRanges()
 {
-    if (m_pTool->Tool_type.isEmpty())
-    {
-        return;
-    }
     OvikToolHost* pHost = OvikToolHost::instance();
     ToolTypeLoader* pLoader = pHost != nullptr ? pHost->getToolTypeLoader() : nullptr;
-    const QString sFile = pLoader != nullptr ? pLoader->getToolFilePath(m_pTool->Tool_type) : QString();
-    if (sFile.isEmpty() || !QFile::exists(sFile))
+    const QString sFile = pLoader != nullptr && !m_pTool->Tool_type.isEmpty()
+                              ? pLoader->getToolFilePath(m_pTool->Tool_type)
+                              : QString();
+    if (!sFile.isEmpty() && QFile::exists(sFile))
     {
-        return;
+        const double fGearbox =
+            ToolSettingsCache::settingsOf(sFile)->getParam(GEARBOX_RATIO_PARAMETER).toDouble();
+        if (std::isfinite(fGearbox) && fGearbox > 0.0)
+        {
+            m_fRatioMin = std::max(0.5, roundHalfUp(200.0 / fGearbox) / 100.0);
+            m_fRatioMax = std::max(m_fRatioMin, roundHalfUp(50000.0 / fGearbox) / 100.0);
+        }
+        else
+        {
+            // A ratio nothing can be divided by: the accessory ratio range stays as it
+            // was.
+            qWarning() << shortFuncInfo(Q_FUNC_INFO) << "gearbox ratio" << fGearbox << "of" << sFile
+                       << "unusable, gear ratio range kept";
+        }
+
+        double fMinSpeed = 0.0;
+        double fMaxSpeed = 0.0;
+        m_pTool->getMinMaxSpeed(fMinSpeed, fMaxSpeed);
+        m_iReindexMin = int(fMinSpeed);
+        m_iReindexMax = int(fMaxSpeed);
+        if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT)
+        {
+            m_iReindexMin = qBound(15, m_iReindexMin, 60);
+            m_iReindexMax = qBound(15, m_iReindexMax, 60);
+        }
+        else if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_CLOSED_CROWFOOT)
+        {
+            m_iReindexMin = qBound(15, m_iReindexMin, 255);
+            m_iReindexMax = qBound(15, m_iReindexMax, 255);
+        }
     }
 
-    const double fGearbox = ToolSettingsCache::settingsOf(sFile)->getParam(GEARBOX_RATIO_PARAMETER).toDouble();
-    if (std::isfinite(fGearbox) && fGearbox > 0.0)
+    double fRatioMin = m_fRatioMin;
+    double fRatioMax = m_fRatioMax;
+    int iReindexMin = m_iReindexMin;
+    int iReindexMax = m_iReindexMax;
+    int iPowerMin = m_iPowerMin;
+    int iPowerMax = m_iPowerMax;
+    const auto widened = [](quint32 uiStored, int& iMin, int& iMax)
     {
-        const double fMin = std::max(0.5, roundHalfUp(200.0 / fGearbox) / 100.0);
-        const double fMax = roundHalfUp(50000.0 / fGearbox) / 100.0;
-        ui->spBxGearRatio->setRange(fMin, std::max(fMin, fMax));
-    }
-    else
+        const int iStored = int(std::min<quint32>(uiStored, quint32(INT_MAX)));
+        iMin = std::min(iMin, iStored);
+        iMax = std::max(iMax, iStored);
+    };
+    if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_NONE)
     {
-        // A ratio nothing can be divided by: the accessory ratio range stays as it
-        // was.
-        qWarning() << shortFuncInfo(Q_FUNC_INFO) << "gearbox ratio" << fGearbox << "of" << sFile
-                   << "unusable, gear ratio range kept";
+        // The greyed fields show the stored values, which a Write sends as they are.
+        const double fRatio = m_pTool->Tool_accessory_gear_ratio;
+        if (std::isfinite(fRatio))
+        {
+            fRatioMin = std::min(fRatioMin, fRatio);
+            fRatioMax = std::max(fRatioMax, fRatio);
+        }
+        widened(m_pTool->Tool_accessory_reindex_speed, iReindexMin, iReindexMax);
+        widened(m_pTool->Tool_accessory_reindex_power, iPowerMin, iPowerMax);
     }
-
-    double fMinSpeed = 0.0;
-    double fMaxSpeed = 0.0;
-    m_pTool->getMinMaxSpeed(fMinSpeed, fMaxSpeed);
-    int iMin = int(fMinSpeed);
-    int iMax = int(fMaxSpeed);
-    if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_OPEN_CROWFOOT)
-    {
-        iMin = qBound(15, iMin, 60);
-        iMax = qBound(15, iMax, 60);
-    }
-    else if (m_pTool->Tool_accessory_type == OvikTool::ACCESSORY_CLOSED_CROWFOOT)
-    {
-        iMin = qBound(15, iMin, 255);
-        iMax = qBound(15, iMax, 255);
-    }
-    ui->spBxReindexSpeed->setRange(iMin, iMax);
+    ui->spBxGearRatio->setRange(fRatioMin, fRatioMax);
+    ui->spBxReindexSpeed->setRange(iReindexMin, iReindexMax);
+    ui->hSldReindexPower->setRange(iPowerMin, iPowerMax);
 }
 
 void OvikToolAccessoriesWidget::updateEnabling()
@@ -311,10 +341,8 @@ void OvikToolAccessoriesWidget::showEvent(QShowEvent* event)
 
 double OvikToolAccessoriesWidget::shownGearRatio(double fRatio) const
 {
-    const QDoubleSpinBox* pSpin = ui->spBxGearRatio;
-    const double fInRange =
-        std::isfinite(fRatio) ? qBound(pSpin->minimum(), fRatio, pSpin->maximum()) : pSpin->minimum();
-    return QString::number(fInRange, 'f', pSpin->decimals()).toDouble();
+    const double fInRange = std::isfinite(fRatio) ? qBound(m_fRatioMin, fRatio, m_fRatioMax) : m_fRatioMin;
+    return QString::number(fInRange, 'f', ui->spBxGearRatio->decimals()).toDouble();
 }
 
 void OvikToolAccessoriesWidget::updateStoredNotes()

@@ -79,15 +79,17 @@ private:
     // Takes into the document the fields shown otherwise than at the last display or
     // save, or all of them (bAll).
     void takeShown(bool bAll);
-    // The ratio the gear-ratio field shows for `fRatio`: within its range, to its
-    // decimals.
+    // The ratio the gear-ratio field shows for `fRatio` with an accessory: within the
+    // type's range, to its decimals.
     double shownGearRatio(double fRatio) const;
     // Each field that cannot show its stored value says it.
     void updateStoredNotes();
     void fitHiddenValuesNote();
 
     void createAccessLevel();
-    // Gear-ratio and reindex-speed ranges from the tool type's settings file.
+    // Gear-ratio and reindex-speed ranges from the tool type's settings file; with no
+    // accessory, these and the reindex power's widened to the stored values, which the
+    // greyed fields then show.
     void updateRanges();
     void updateEnabling();
     void retranslateInverterText();
@@ -97,6 +99,13 @@ private:
     Ui::OvikToolAccessoriesWidget* ui;
     AccessoryState m_lastState;
     ShownFields m_shown;
+    // The ranges the type gives an accessory.
+    double m_fRatioMin = 0.0;
+    double m_fRatioMax = 0.0;
+    int m_iReindexMin = 0;
+    int m_iReindexMax = 0;
+    int m_iPowerMin = 0;
+    int m_iPowerMax = 0;
     StoredValueNote* m_pGearRatioNote = nullptr;
     StoredValueNote* m_pReindexSpeedNote = nullptr;
     StoredValueNote* m_pReindexPowerNote = nullptr;
