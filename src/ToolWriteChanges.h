@@ -35,7 +35,6 @@ public:
     static QStringList sentences(const QList<Change>& changes);
     // The message bar's line of the changes the tool uses: the first rows with their pages
     // and the count of the others, pointing to the accessory page that gives them all
-    // (bAccessoryPage), else every row with its values; then what to do. Empty without
-    // such a change.
+    // (bAccessoryPage), else every row with its values. Empty without such a change.
     static QString line(const QList<Change>& changes, bool bAccessoryPage);
 };

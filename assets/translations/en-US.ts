@@ -2741,7 +2741,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES</source>
-      <translation>The Write sends values otherwise than stored: %1. To send others, change them on their page first.</translation>
+      <translation>The Write sends values otherwise than stored: %1.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES_HEADING</source>
@@ -2749,7 +2749,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_SENDS_OTHER_VALUES_SEE_PAGE</source>
-      <translation>The Write sends other values than stored for: %1; the %2 page gives the values. To send others, change them on their page first.</translation>
+      <translation>The Write sends other values than stored for: %1; see the %2 page.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_SERIAL_NUMBER</source>

@@ -180,7 +180,7 @@ struct Memory
         pair(0x198 + 9, iAccessory);
         host(0x33, 0x20, iSpeeds > 1);
         host(0x31, 0x04, bReverse);
-        host(0x3B, 0x80, bLooseningAtEnd);
+        host(0x3B, 0x01, bLooseningAtEnd);
         memory[0x75] = char(iSpeeds == 3 ? (ucSecondTurns == 0 ? 1 : ucSecondTurns) : 0);
         PlantedMemory::putBE16(memory, 0x6A, usAngle);
         const int speedOffsets[] = {0x44, 0x46, 0x42, 0x66};
@@ -460,6 +460,7 @@ protected:
         m_bReadBefore = m_bJustRead;
         m_bJustRead = false;
         m_bWroteAfterRead = false;
+        m_bWrote = false;
         m_writeFaults.clear();
         switch (step.eAct)
         {
@@ -690,7 +691,9 @@ protected:
             }
             if (!press(pWrite))
                 m_writeFaults << "the Write did not end";
-            else if (m_bReadBefore)
+            else
+                m_bWrote = true;
+            if (m_bWrote && m_bReadBefore)
             {
                 m_writeFaults = bytesNotSet(m_readAs, m_readMemory, docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
                 m_bWroteAfterRead = true;
@@ -813,7 +816,7 @@ protected:
         {
             set(0x00, 0x7E);
             set(0x6A, 2);
-            setBits(0x3B, 0x80);
+            setBits(0x3B, 0x01);
         }
         if (read.iAccessory == 2)
         {
@@ -985,7 +988,7 @@ protected:
             {0x33, 1, 0x20, {"DCT_MOT_SPEED_CONTROL"}, "DCT_MOT_PSET"},
             {0x3A, 1, 0xC0, {"DCT_MOT_WORKING_MODE"}, "DCT_MOT_TOOL"},
             {0x31, 1, 0x04, {"DCT_MOT_REVERSE_MODE"}, "DCT_MOT_TOOL"},
-            {0x3B, 1, 0x80, {"DCT_MOT_LOOSENING_END_TIGHTENING"}, "DCT_MOT_PSET"},
+            {0x3B, 1, 0x01, {"DCT_MOT_LOOSENING_END_TIGHTENING"}, "DCT_MOT_PSET"},
             {0x19C, 2, 0, {"DCT_MOT_GEAR_RATIO"}, "DCT_MOT_TOOL_ACCESSORY"},
         };
         return fields;
@@ -1001,7 +1004,8 @@ protected:
         QString sPage;
         bool bUsed;
     };
-    static QList<ChangedField> changedFields(const QByteArray& before, const QByteArray& after)
+    static QList<ChangedField> changedFields(const QByteArray& before, const QByteArray& after,
+                                             bool bEvery = false)
     {
         QList<ChangedField> changed;
         const bool bOneSpeed = (reversed(quint8(after.at(0x33))) & 0x20) == 0;
@@ -1013,7 +1017,7 @@ protected:
                 const quint8 ucMask = field.ucHostMask != 0 ? reversed(field.ucHostMask) : quint8(0xFF);
                 bChanged = bChanged || ((quint8(before.at(i)) ^ quint8(after.at(i))) & ucMask) != 0;
             }
-            if (!bChanged)
+            if (!bChanged && !bEvery)
                 continue;
             QStringList labels;
             for (const QString& sIds : field.labelIds)
@@ -1085,33 +1089,108 @@ protected:
         return rows;
     }
 
-    // The message bar's line before a no-edit Write against what the Write changed in the
-    // tool's memory: there exactly when the Write changed a field the tool uses, and each
-    // row it names is such a field, with its page.
-    static QStringList barOtherwise(const QString& sLine, const QByteArray& before, const QByteArray& after,
-                                    bool bRows)
+    // What the tool's memory holds at a field, decoded as the field's value in the entry.
+    static int memoryValue(const MemoryField& field, const QByteArray& memory)
     {
-        if (before.size() != PlantedMemory::SIZE || after.size() != PlantedMemory::SIZE)
-            return {"the tool's memory cannot be read"};
+        const auto byte = [&memory](int iAt) { return quint8(memory.at(iAt)); };
+        // The speed count: its bit, then the rundown turns (none with two speeds).
+        if (field.iOffset == 0x33)
+            return (reversed(byte(0x33)) & 0x20) == 0 ? 1 : byte(0x75) == 0 ? 2 : 3;
+        if (field.iSize == 2)
+            return byte(field.iOffset) << 8 | byte(field.iOffset + 1);
+        if (field.ucHostMask == 0)
+            return byte(field.iOffset);
+        const quint8 ucHost = reversed(byte(field.iOffset));
+        // The two-bit mode code: its low bit at host bit 7, its high bit at host bit 6.
+        if (field.iOffset == 0x3A)
+            return ((ucHost >> 7) & 1) | (((ucHost >> 6) & 1) << 1);
+        return (ucHost & field.ucHostMask) != 0 ? 1 : 0;
+    }
+
+    // What the field would hold, decoded as memoryValue does, had the Write sent the entry's
+    // value as stored; -1 where the entry holds a value the field cannot carry as it is.
+    static int sentAsStored(const MemoryField& field, const OvikTool& e)
+    {
+        const auto whole = [](double value, double max)
+        { return value >= 0 && value <= max && value == std::floor(value) ? int(value) : -1; };
+        switch (field.iOffset)
+        {
+        case 0x44:
+            return whole(e.First_speed_value, 65535);
+        case 0x46:
+            return whole(e.Second_speed_value, 65535);
+        case 0x42:
+            return whole(e.Third_speed_value, 65535);
+        case 0x66:
+            return whole(e.Run_reverse_speed_value, 65535);
+        case 0x6A:
+            return whole(e.Unscrewing_angle_value, 65535);
+        case 0x7A:
+            return whole(e.Loosening_end_tightening_value, 65535);
+        case 0x74:
+            return whole(e.First_turn_count, 255);
+        case 0x75:
+            return e.Number_speed_enable == 3 ? whole(e.Second_turn_count, 255) : -1;
+        case 0x33:
+            return e.Number_speed_enable >= 1 && e.Number_speed_enable <= 3 ? int(e.Number_speed_enable) : -1;
+        case 0x3A:
+        {
+            // Tightening only sets host bit 6 alone, run reverse only both; the fourth code
+            // is the one no mode names.
+            const int codes[] = {0, 2, 3};
+            return e.Working_mode >= 0 && e.Working_mode <= 2 ? codes[e.Working_mode] : 1;
+        }
+        case 0x31:
+            return e.Reverse_mode ? 1 : 0;
+        case 0x3B:
+            return e.Loosening_at_end_enable ? 1 : 0;
+        case 0x19C:
+            return whole(std::round(e.Tool_accessory_gear_ratio * 100.0), 65535);
+        default:
+            return -1;
+        }
+    }
+
+    // The fields a Write of the entry left in the tool's memory otherwise than the entry
+    // holds them.
+    static QList<ChangedField> sentOtherwise(const OvikTool& entry, const QByteArray& after)
+    {
+        QList<ChangedField> changed;
+        for (const ChangedField& field : changedFields(QByteArray(after.size(), '\0'), after, true))
+        {
+            const int iStored = sentAsStored(*field.pField, entry);
+            if (iStored >= 0 && memoryValue(*field.pField, after) != iStored)
+                changed << field;
+        }
+        return changed;
+    }
+
+    // The message bar's line before a Write against what the Write sent otherwise than the
+    // entry holds: there exactly when it sent a field the tool uses otherwise, and each row
+    // it names is such a field, with its page.
+    static QStringList barOtherwise(const QString& sLine, const QList<ChangedField>& changed, bool bRows)
+    {
         QList<ChangedField> used;
-        for (const ChangedField& field : changedFields(before, after))
+        for (const ChangedField& field : changed)
             if (field.bUsed)
                 used << field;
         QStringList found;
         if (used.isEmpty() && !sLine.isEmpty())
-            found << "the message bar said before the Write that it changes values, and it changed none the "
-                     "tool uses: " +
+            found << "the message bar said before the Write that it changes values, and it sent none the "
+                     "tool uses otherwise than stored: " +
                          sLine;
         if (!used.isEmpty() && sLine.isEmpty())
-            found << QString("the Write changed 0x%1 (%2), and the message bar did not say it before")
+            found << QString(
+                         "the Write sent 0x%1 (%2) otherwise than stored, and the message bar did not say "
+                         "it before")
                          .arg(used.first().pField->iOffset, 3, 16, QChar('0'))
                          .arg(used.first().labels.join(" or "));
         for (const auto& row : bRows ? barRows(sLine) : QList<QPair<QString, QString>>())
             if (std::none_of(used.begin(), used.end(),
                              [&row](const ChangedField& field)
                              { return field.labels.contains(row.first) && field.sPage == row.second; }))
-                found << QString("the message bar named %1 on the %2 page, which the Write did not change "
-                                 "there: %3")
+                found << QString(
+                             "the message bar named %1 on the %2 page, which the Write sent as stored: %3")
                              .arg(row.first, row.second.isEmpty() ? QString("(no)") : row.second, sLine);
         return found;
     }
@@ -1119,10 +1198,12 @@ protected:
     // What a Write of the shown entry sends otherwise than stored is said where the user is
     // before a Write: a line of the message bar whatever page is open, with an entry Write
     // takes, and on the accessory page beside the choice, in view at 1024 x 768, naming
-    // every row the line names. Right after a Write of an entry just read, judged by the
-    // tool's memory before and after it: the line before it stood exactly when the Write
-    // changed a field the tool uses, naming such rows on their pages; the accessory page's
-    // note had named exactly the rows the Write changed; and nothing is said any more.
+    // every row the line names. After every Write, judged by the tool's memory after it
+    // through the offset map: the line before it stood exactly when the Write sent a field
+    // the tool uses otherwise than the entry shown held it, naming such rows on their pages.
+    // Right after a Write of an entry just read, by the memory before and after it: the
+    // accessory page's note had named exactly the rows the Write changed, and nothing is
+    // said any more.
     QStringList writeChangesBroken()
     {
         QStringList found;
@@ -1144,8 +1225,6 @@ protected:
         if (m_bWroteAfterRead)
         {
             const QByteArray after = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
-            // (A language without the texts shows their ids alone: the rows are read in English.)
-            found << barOtherwise(m_sLineBefore, m_readMemory, after, bEnglish);
             if (bEnglish)
                 found << namedOtherwise(m_sNoteBefore, m_readMemory, after);
             // The entry handed back holds what the tool holds: a second Write changes nothing.
@@ -1153,6 +1232,16 @@ protected:
                 found << "after the Write its line still stands: " + sLine;
             if (!pNote->text().isEmpty())
                 found << "after the Write the accessory page still names: " + pNote->text();
+        }
+        if (m_bWrote)
+        {
+            const QByteArray after = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
+            if (after.size() != PlantedMemory::SIZE)
+                found << "the tool's memory cannot be read";
+            else
+                // (A language without the texts shows their ids alone: the rows are read in
+                // English.)
+                found << barOtherwise(m_sLineBefore, sentOtherwise(m_shownBefore, after), bEnglish);
         }
         if (!sLine.isEmpty() && !notInView(pWarning, false).isEmpty())
             found << "the message bar's line of what the Write changes is not in view: " +
@@ -1186,6 +1275,7 @@ protected:
         }
         m_sNoteBefore = pNote->text();
         m_sLineBefore = sLine;
+        m_shownBefore.copyFrom(shown);
         return found;
     }
 
@@ -1444,8 +1534,11 @@ protected:
     // what the Write changes as the last check found it.
     bool m_bWroteAfterRead = false;
     QString m_sNoteBefore;
-    // The message bar's line of what a Write changes, as the last check found it.
+    // The step was a Write; the message bar's line of what a Write changes and the entry
+    // shown, as the last check found them.
+    bool m_bWrote = false;
     QString m_sLineBefore;
+    OvikTool m_shownBefore;
     bool m_bReadBefore = false;
     QByteArray m_readMemory;
     Memory m_readAs;
@@ -1690,10 +1783,8 @@ TEST_P(WindowWriteChangesTyped, ARatioTypedAfterTheSpeedsNamesTheHiddenThirdSpee
     const QStringList broke = writeChangesBroken();
     EXPECT_TRUE(broke.isEmpty()) << broke.join("\n").toStdString();
     // The bar names the rows with their pages, the accessory page gives the values.
-    EXPECT_TRUE(
-        barLine().contains(": Downshift speed (PSet page); Third speed (PSet page, hidden); the Tool "
-                           "accessory page gives the values. To send others, change them on their page "
-                           "first."))
+    EXPECT_TRUE(barLine().contains(
+        ": Downshift speed (PSet page); Third speed (PSet page, hidden); see the Tool accessory page."))
         << barLine().toStdString();
     auto* pNote = frame()->findChild<QLabel*>("lblHiddenValuesWritten");
     EXPECT_TRUE(pNote->text().contains("Downshift speed (PSet page) 300 rpm to 240 rpm\n"
