@@ -313,16 +313,15 @@ SettingsFile::SettingsFile(const QString& sPath) : m_sFile(sPath), m_sPath(sPath
         {
             m_outcome = Outcome::SetAside;
             m_sAside = sAside;
-            // The other lines stay at the old name: the values they hold are the user's.
-            QByteArray kept = text;
-            while (holdsStreamedValue(kept))
-            {
-                kept = withoutStreamedValues(kept, &m_slLeftOut);
-            }
+            // The other lines stay at the old name: the values they hold are the user's. Lines
+            // the library would rewrite otherwise than they read go with the rest: a new file.
+            const QByteArray kept = withoutStreamedValues(text, &m_slLeftOut);
+            m_slLeftOut.removeDuplicates();
             QFile file(sPath);
-            if (!file.open(QIODevice::WriteOnly) || file.write(kept) != kept.size())
+            const bool bWritten = file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size();
+            file.close();
+            if (!bWritten || !readsWhole(sPath, nullptr))
             {
-                file.close();
                 file.remove();
                 m_slLeftOut.clear();
                 m_bKeptNone = true;
@@ -336,14 +335,7 @@ SettingsFile::SettingsFile(const QString& sPath) : m_sFile(sPath), m_sPath(sPath
         return;
     }
     QStringList notFound;
-    bool bMalformed = false;
-    {
-        QSettings probe(sPath, QSettings::IniFormat);
-        notFound = keysNotFound(probe);
-        // What the library skips of a malformed line it drops when it writes the file.
-        bMalformed = probe.status() == QSettings::FormatError;
-    }
-    if (notFound.isEmpty() && !bMalformed)
+    if (readsWhole(sPath, &notFound))
     {
         return;
     }
@@ -360,6 +352,18 @@ SettingsFile::SettingsFile(const QString& sPath) : m_sFile(sPath), m_sPath(sPath
 }
 
 SettingsFile::~SettingsFile() = default;
+
+bool SettingsFile::readsWhole(const QString& sPath, QStringList* pNotFound)
+{
+    QSettings probe(sPath, QSettings::IniFormat);
+    const QStringList notFound = keysNotFound(probe);
+    if (pNotFound != nullptr)
+    {
+        *pNotFound = notFound;
+    }
+    // What the library skips of a malformed line it drops when it writes the file.
+    return notFound.isEmpty() && probe.status() != QSettings::FormatError;
+}
 
 QString SettingsFile::scratchFile()
 {
@@ -412,6 +416,16 @@ bool SettingsFile::holdsStreamedValue(const QByteArray& text)
 }
 
 QByteArray SettingsFile::withoutStreamedValues(const QByteArray& text, QStringList* pKeys)
+{
+    QByteArray kept = text;
+    while (holdsStreamedValue(kept))
+    {
+        kept = withoutStreamedLines(kept, pKeys);
+    }
+    return kept;
+}
+
+QByteArray SettingsFile::withoutStreamedLines(const QByteArray& text, QStringList* pKeys)
 {
     QByteArray kept;
     int iFrom = 0;

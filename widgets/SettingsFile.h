@@ -26,7 +26,8 @@ public:
         // path() is the file: read, and written by the changes.
         Used,
         // The file now bears setAsideName(); path() is a new file holding its lines but
-        // those of keysLeftOut() (none of them when keptNone()).
+        // those of keysLeftOut(), or none of them (keptNone()) when the library would not
+        // read those whole.
         SetAside,
         // The file was not read and could not be renamed: it is left as it is, and
         // path() is an empty file of this object's.
@@ -52,7 +53,7 @@ public:
     // The keys, as written ("section/key" in a section), whose lines a file set aside did
     // not keep.
     QStringList keysLeftOut() const { return m_slLeftOut; }
-    // The file set aside could not be copied: path() starts empty.
+    // The lines of a file set aside were not kept: path() starts empty.
     bool keptNone() const { return m_bKeptNone; }
     // One English line on what was done with the file; empty for Used.
     QString logLine() const;
@@ -62,8 +63,7 @@ public:
     // with ")" once its blanks, quotes and escapes are undone.
     static bool holdsStreamedValue(const QByteArray& text);
     // The text without the lines whose value the reader decodes so; their keys, as
-    // written ("section/key" in a section), are added to *pKeys. Taking a line out may join others: check
-    // again.
+    // written ("section/key" in a section), are added to *pKeys (if not null).
     static QByteArray withoutStreamedValues(const QByteArray& text, QStringList* pKeys);
     // The value of a key ("name" or "section/name", as plain as the program's keys are)
     // as one text, its commas as written where the reader makes a list of it: false when
@@ -77,6 +77,11 @@ public:
     static QString freeAsideName(const QString& sFile);
 
 private:
+    // Whether the library reads the file whole: no malformed line, and every key it lists
+    // found by a lookup of that name (*pNotFound lists the others).
+    static bool readsWhole(const QString& sPath, QStringList* pNotFound);
+    // One pass of withoutStreamedValues(): taking a line out may join others.
+    static QByteArray withoutStreamedLines(const QByteArray& text, QStringList* pKeys);
     QString scratchFile();
 
     QString m_sFile;

@@ -664,6 +664,7 @@ TEST_F(SettingsTest, DamagedFilesNeverStopTheLoadNorLoseAValue)
                         {
                             iAt = after.at(key.first).toString().indexOf(sPart, iAt);
                             ASSERT_GE(iAt, 0) << key.first.toStdString() << "; " << shown;
+                            iAt += sPart.size();
                         }
                         continue;
                     }

@@ -310,6 +310,28 @@ TEST_F(SettingsFileTest, AStreamedValueSetsTheFileAsideUnchanged)
     EXPECT_TRUE(file.logLine().contains(sFile + ".unread-2")) << file.logLine().toStdString();
 }
 
+// Kept lines the library would rewrite otherwise than they read (a key no lookup finds, a
+// malformed line) are not kept: the file at the old name starts anew.
+TEST_F(SettingsFileTest, KeptLinesTheLibraryCannotReadWholeAreNotKept)
+{
+    for (const QByteArray& text : {QByteArray("a=1\n[g\\]\nb=1\nx=@Variant(") + kInt + "\n",
+                                   QByteArray("a=1\n[g\nx=@Variant(") + kInt})
+    {
+        const QString sFile = appPath("m.ini");
+        writeFile(sFile, text);
+        {
+            SettingsFile file(sFile);
+            EXPECT_EQ(file.outcome(), SettingsFile::Outcome::SetAside) << text.toStdString();
+            EXPECT_TRUE(file.keptNone());
+            EXPECT_TRUE(file.keysLeftOut().isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(sFile));
+            EXPECT_TRUE(file.logLine().contains("not read, defaults used")) << file.logLine().toStdString();
+        }
+        EXPECT_EQ(readFile(sFile + ".unread"), text);
+        QFile::remove(sFile + ".unread");
+    }
+}
+
 TEST_F(SettingsFileTest, KeysNoLookupFindsLeaveTheFileAsItIs)
 {
     const QByteArray text = "[Port_Settings]\nBaud_rate=9600\n[Port_Settings\\]\nx=1\n";
