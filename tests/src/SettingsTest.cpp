@@ -462,10 +462,14 @@ TEST_F(SettingsTest, EveryTextTheProgramStoresIsReadBackExactlyAtTheNextStart)
         ";",           "=",          "\\",  "\\x40", "\n",         "\r\n",   "\r",     "\t",
         " ",           "[g]",        "%2F", "/",     "C:\\data\\", "é",      "\u4e2d", "Tools @Variant(2)/",
         "database.db", "a",          ")",   "\x01",  "#",          "\\\r\n", "\"\"",   "\u00ff"};
+    // The port speed the user set stays through every start.
+    writeIni("[Port_Settings]\nBaud_rate=9600\n");
+    const QStringList hand = {"/home/user/Tools @Variant(2)/database.db", "/home/user/@DateTime(/database.db",
+                              "/home/user/@Var iant(/database.db", "@Variant(x)/a, b/\"c\".db"};
     for (const std::uint32_t seed : tableSeeds(98004))
     {
         std::mt19937 random(seed);
-        for (int n = 0; n < 40; ++n)
+        for (int n = 0; n < 40 + hand.size(); ++n)
         {
             const auto draw = [&]()
             {
@@ -474,7 +478,9 @@ TEST_F(SettingsTest, EveryTextTheProgramStoresIsReadBackExactlyAtTheNextStart)
                     sText += pieces[int(random() % pieces.size())];
                 return sText;
             };
-            const QString sPath = (random() % 2 ? "/home/user/" : "") + draw() + "/" + draw() + ".db";
+            const QString sPath = n < hand.size()
+                                      ? hand[n]
+                                      : (random() % 2 ? "/home/user/" : "") + draw() + "/" + draw() + ".db";
             const QString sDate = draw();
             const QString sTime = draw();
             QByteArray geometry;
@@ -488,6 +494,7 @@ TEST_F(SettingsTest, EveryTextTheProgramStoresIsReadBackExactlyAtTheNextStart)
                 settings->changeTimeFormat(sTime);
                 settings->changeGeometry(geometry);
                 settings->changeState(state);
+                settings->changeLastIp(draw());
                 Settings::deleteInstance();
             }
             const QByteArray file = readFile(iniPath());
@@ -501,6 +508,7 @@ TEST_F(SettingsTest, EveryTextTheProgramStoresIsReadBackExactlyAtTheNextStart)
             ASSERT_EQ(settings->getTimeFormat(), sTime) << shown;
             ASSERT_EQ(settings->getGeometry(), geometry) << shown;
             ASSERT_EQ(settings->getState(), state) << shown;
+            ASSERT_EQ(settings->getBaudRate(), 9600) << shown;
             Settings::deleteInstance();
             // Read as it was written, the file is not written again.
             ASSERT_EQ(readFile(iniPath()), file) << shown;
