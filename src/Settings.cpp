@@ -129,6 +129,24 @@ void Settings::writeIfAbsent(const QString& sKey, const QVariant& value)
     }
 }
 
+QString Settings::readText(const QString& sKey, const QString& sDefault)
+{
+    const QVariant value = m_settings.value(sKey, sDefault);
+    if (value.userType() != QMetaType::QStringList)
+    {
+        return value.toString();
+    }
+    // Commas written by hand make a list of the text: the text is the line as written, and
+    // it is what the file gets back, not the list.
+    QString sText;
+    if (!SettingsFile::textAsWritten(m_fileText, sKey, &sText))
+    {
+        sText = value.toStringList().join(", ");
+    }
+    m_settings.setValue(sKey, sText);
+    return sText;
+}
+
 void Settings::store(const QString& sKey, const QVariant& value)
 {
     // An unchanged value leaves the file as it is: rewriting it costs a flush to disk.
@@ -146,8 +164,13 @@ QString Settings::fileNotice() const
     case SettingsFile::Outcome::Used:
         return QString();
     case SettingsFile::Outcome::SetAside:
-        return tr("DCT_MOT_SETTINGS_FILE_SET_ASIDE")
-            .arg(sFile, QDir::toNativeSeparators(m_file.setAsideName()));
+        if (m_file.keptNone())
+        {
+            return tr("DCT_MOT_SETTINGS_FILE_SET_ASIDE")
+                .arg(sFile, QDir::toNativeSeparators(m_file.setAsideName()));
+        }
+        return tr("DCT_MOT_SETTINGS_FILE_VALUES_LEFT_OUT")
+            .arg(sFile, m_file.keysLeftOut().join(", "), QDir::toNativeSeparators(m_file.setAsideName()));
     case SettingsFile::Outcome::NotReadLeft:
         return tr("DCT_MOT_SETTINGS_FILE_NOT_READ").arg(sFile);
     case SettingsFile::Outcome::ReadLeft:
@@ -163,22 +186,26 @@ void Settings::load()
     // Every section read before the first lookup: a lookup alone reads only the section
     // it takes for the key's, and may miss the key.
     SettingsFile::keysNotFound(m_settings);
-    m_sDateFormat = m_settings.value("dateFormat", "dd/MM/yyyy").toString();
-    m_sTimeFormat = m_settings.value("timeFormat", "HH:mm:ss").toString();
+    {
+        QFile file(m_file.path());
+        m_fileText = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    m_sDateFormat = readText("dateFormat", "dd/MM/yyyy");
+    m_sTimeFormat = readText("timeFormat", "HH:mm:ss");
     store("dateFormat", m_sDateFormat);
     store("timeFormat", m_sTimeFormat);
 
     store("softVers", kApplicationVersion);
-    m_sSoftVersion = m_settings.value("softVers", kApplicationVersion).toString();
-    m_sSoftInfo = m_settings.value("softInfo", kSoftInfo).toString();
+    m_sSoftVersion = readText("softVers", kApplicationVersion);
+    m_sSoftInfo = readText("softInfo", kSoftInfo);
     store("softVers", m_sSoftVersion);
     store("softInfo", m_sSoftInfo);
 
     m_bLogDisplayEnable = m_settings.value("softLogDisplay", false).toBool();
     m_baGeometry = m_settings.value("SoftGeometry", QByteArray()).toByteArray();
     m_baState = m_settings.value("SoftState", QByteArray()).toByteArray();
-    m_sLastLoaded = m_settings.value("LastLoaded", QString()).toString();
-    m_sLastBackup = m_settings.value("LastBackup", QString()).toString();
+    m_sLastLoaded = readText("LastLoaded", QString());
+    m_sLastBackup = readText("LastBackup", QString());
 
     m_iRehitPreventionValue = readInt(kRehitPrevention, kDefaultRehitPrevention);
     m_iAccelerationRampUp = readInt(kAccelerationTime, kDefaultAccelerationTime);
@@ -189,8 +216,7 @@ void Settings::load()
     m_iBitLen = readInt(kBitLen, kDefaultBitLen);
     m_bHandShake = readSwitch(kHandshake);
     m_bFileExports = readSwitch(kFileExports);
-    m_sDecelerationTimeFile =
-        m_settings.value(kDecelerationFile, "Unscrew Strategy Decelerations.csv").toString();
+    m_sDecelerationTimeFile = readText(kDecelerationFile, "Unscrew Strategy Decelerations.csv");
 
     // A unit stored by an earlier run is taken again when it suits its quantity.
     for (int type = UNIT_TYPE_TIME; type <= UNIT_TYPE_SPEED; ++type)
@@ -224,7 +250,7 @@ void Settings::load()
     writeIfAbsent(kHandshake, false);
     writeIfAbsent(kDecelerationFile, m_sDecelerationTimeFile);
 
-    changeLanguage(m_settings.value("softLanguage", "en-US").toString());
+    changeLanguage(readText("softLanguage", "en-US"));
 
     m_settings.sync();
     if (m_settings.status() != QSettings::NoError)

@@ -80,12 +80,16 @@ private:
     // stand for themselves; anything else is off, with a log line.
     bool readSwitch(const QString& sKey);
     void writeIfAbsent(const QString& sKey, const QVariant& value);
+    // A text read from the file, whatever commas it holds.
+    QString readText(const QString& sKey, const QString& sDefault);
     // Sets the key only when its stored value differs.
     void store(const QString& sKey, const QVariant& value);
 
     // Declared first: the file QSettings opens lives until QSettings is gone.
     SettingsFile m_file;
     QSettings m_settings;
+    // The file as it was when loaded: the lines a text was read from.
+    QByteArray m_fileText;
     QString m_sLastLoaded;
     QString m_sLastBackup;
     QString m_sDecelerationTimeFile;

@@ -1620,6 +1620,10 @@
       <translation>The settings file %1 holds a value that cannot be read. It was not read: the default settings are used. The file is kept, unchanged, as %2.</translation>
     </message>
     <message>
+      <source>DCT_MOT_SETTINGS_FILE_VALUES_LEFT_OUT</source>
+      <translation>The settings file %1 held values that cannot be read: %2. They were left out and take their defaults; every other setting was kept. The file as it was is kept, unchanged, as %3.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_SET_ALERT_TRIGGER</source>
       <translation>Set alert trigger</translation>
     </message>

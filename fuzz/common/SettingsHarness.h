@@ -29,9 +29,9 @@ inline QString freshPath()
 
 // Every key of a file, read from a copy of it at a path not read before: by its name as a
 // lookup sees it (no empty part between slashes) and the value a lookup of that name gives;
-// a name no lookup finds is no key. bReadWhole: the library found no format error and
-// every name it lists is one a lookup finds as it stands.
-inline Keys keysOf(const QByteArray& file, bool* pReadWhole = nullptr)
+// a name no lookup finds is no key (*pUnfound lists it). bReadWhole: the library found no
+// format error and every name it lists is one a lookup finds as it stands.
+inline Keys keysOf(const QByteArray& file, bool* pReadWhole = nullptr, QStringList* pUnfound = nullptr)
 {
     const QString sPath = freshPath();
     fuzzqt::writeFile(sPath, file);
@@ -46,6 +46,8 @@ inline Keys keysOf(const QByteArray& file, bool* pReadWhole = nullptr)
             bReadWhole = bReadWhole && name == key && settings.contains(key);
             if (settings.contains(name))
                 keys[name] = settings.value(name);
+            else if (pUnfound != nullptr)
+                *pUnfound << name;
         }
         if (pReadWhole != nullptr)
             *pReadWhole = bReadWhole;
@@ -55,13 +57,20 @@ inline Keys keysOf(const QByteArray& file, bool* pReadWhole = nullptr)
 }
 
 // The keys of a file the program took as `outcome`, once that is judged: a file not read
-// (none of its keys) holds an "@" or a backslash; one read holds no value the library
-// makes through QDataStream (it is given the file only now), and is used exactly when
-// the library reads it whole. A failed judgement aborts with the target's name.
+// (none of its keys) or set aside (the keys of the lines it keeps, or none when the library
+// would not read those whole) holds an "@" or a backslash; what is read holds no value the library makes
+// through QDataStream (it is given the lines only now), and a file is used exactly when the library reads it
+// whole. A failed judgement aborts with the target's name.
 [[noreturn]] inline void failIn(const char* pcTarget, const char* what, const QString& key)
 {
     std::fprintf(stderr, "%s: %s %s\n", pcTarget, what, qPrintable(key));
     abort();
+}
+
+// What a file set aside keeps at its old name, before the library reads it.
+inline QByteArray keptLines(const QByteArray& file)
+{
+    return SettingsFile::withoutStreamedValues(file, nullptr);
 }
 
 inline Keys keysJudged(const char* pcTarget, const QByteArray& file, SettingsFile::Outcome outcome)
@@ -72,7 +81,17 @@ inline Keys keysJudged(const char* pcTarget, const QByteArray& file, SettingsFil
     if (bNotRead && !file.contains('@') && !file.contains('\\'))
         fail("did not read a file without any @ or escape", "");
     bool bReadWhole = true;
-    const Keys keys = bNotRead ? Keys() : keysOf(file, &bReadWhole);
+    Keys keys;
+    if (outcome == SettingsFile::Outcome::SetAside)
+    {
+        // The lines kept, when the library reads them whole.
+        keys = keysOf(keptLines(file), &bReadWhole);
+        if (!bReadWhole)
+            keys.clear();
+        bReadWhole = true;
+    }
+    else if (outcome != SettingsFile::Outcome::NotReadLeft)
+        keys = keysOf(file, &bReadWhole);
     for (const auto& key : keys)
         if (isStreamedValue(key.second))
             fail("read a value the library makes through QDataStream at", key.first);

@@ -4,16 +4,17 @@
 // library reads them from a copy. A number key holds its number (a whole decimal, spaces
 // around it allowed) or its default; a switch is on for a number other than 0 or the word
 // true (any case); a stored unit counts when it suits its quantity; the texts and byte
-// arrays are the file's or their defaults. The file left holds every key it held, with its
-// value, but for the keys the load writes: the formats and the software information
-// written back, the version and the language set, and each port and tool key that was
-// absent with the value now held. No other key appears.
+// arrays are the file's or their defaults; a text the library makes a list of holds its
+// elements in their order. The file left holds every key it held, with its value, but for
+// the keys the load writes: the formats and the software information written back, a
+// text read from a list written back as the text, the version and the language set, and
+// each port and tool key that was absent with the value now held. No other key appears.
 // A file the library finds malformed, or that lists a key its lookup does not find under
 // that name, is left byte for byte. A file the load sets aside (which only a file with an
-// "@" or a backslash can be) is there whole under its new name, every value is its default, and the file
-// at the old name is a first start's. A file the load reads holds no value the library
-// makes through QDataStream (the library is given it only then: a miss shows as a crash
-// or as such a value).
+// "@" or a backslash can be) is there whole under its new name, and is read as the lines
+// it keeps at the old name. What the load reads holds no value the library makes through
+// QDataStream (the library is given it only then: a miss shows as a crash or as such a
+// value).
 #include "AppFolder.h"
 #include "QtHarness.h"
 #include "Settings.h"
@@ -137,7 +138,7 @@ void fail(const char* what, const QString& key)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzzqt::startApplication(argc, argv);
-    fuzzqt::makeScratch("configuration_ini");
+    fuzzqt::makeScratch("configuration_ini", true);
     return 0;
 }
 
@@ -210,9 +211,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {"Tool/Deceleration_Time_File", "Unscrew Strategy Decelerations.csv",
          pSettings->getDecelerationTimeFile()},
     };
+    Keys written;
     for (const auto& t : texts)
-        if (t.sHeld != textOf(before, t.key, t.sDefault))
-            fail("holds another text at", t.key);
+    {
+        const auto found = before.find(t.key);
+        if (found == before.end() || found->second.userType() != QMetaType::QStringList)
+        {
+            if (t.sHeld != textOf(before, t.key, t.sDefault))
+                fail("holds another text at", t.key);
+            continue;
+        }
+        int iAt = 0;
+        for (const QString& sPart : found->second.toStringList())
+        {
+            iAt = t.sHeld.indexOf(sPart, iAt);
+            if (iAt < 0)
+                fail("holds a text without the elements of the list at", t.key);
+            iAt += sPart.size();
+        }
+        written[t.key] = t.sHeld;
+    }
     if (pSettings->getSoftVersion() != "1.3.2.0" || pSettings->getLanguage() != "en-US")
         fail("holds another version or language", "");
     if (pSettings->getLogDisplayEnable() != flagOf(before, "softLogDisplay"))
@@ -223,7 +241,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("holds other bytes at", "SoftGeometry or SoftState");
 
     // The file left: the keys the load writes hold what it holds, every other key what it held.
-    Keys written;
     written["dateFormat"] = pSettings->getDateFormat();
     written["timeFormat"] = pSettings->getTimeFormat();
     written["softInfo"] = pSettings->getSoftInfo();
@@ -248,7 +265,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& key : written)
         if (!after.count(key.first) || after.at(key.first).toString() != key.second.toString())
             fail("left another value at", key.first);
-    const Keys expected = fileWith(bNotRead ? QByteArray() : file, before, written);
+    // A file set aside is read as the lines it keeps, or as a new file.
+    const Keys expected = fileWith(
+        bNotRead ? (before.empty() ? QByteArray() : fuzzsettings::keptLines(file)) : file, before, written);
     for (const auto& key : expected)
         if (!after.count(key.first) || after.at(key.first) != key.second)
             fail("left another value or none at",

@@ -8,9 +8,9 @@
 // A file the library finds malformed, or that lists a key its lookup does not find under
 // that name, is left byte for byte. A file the menu sets aside (which only a file with an
 // "@" or a backslash can be) is there whole under its new name, and the file at the old
-// name holds English alone, as at a first start. A file the menu reads holds no value the
-// library makes through QDataStream (the library is given it only then: a miss shows as a
-// crash or as such a value).
+// name holds the keys of its other lines, as the library reads them. What the menu reads
+// holds no value the library makes through QDataStream (the library is given it only
+// then: a miss shows as a crash or as such a value).
 #include "AppFolder.h"
 #include "LanguageMenu.h"
 #include "QmFile.h"
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
     fuzzqt::quiet();
-    fuzzqt::makeScratch("kvr_bar_settings");
+    fuzzqt::makeScratch("kvr_bar_settings", true);
     const QString sTranslations = fuzzqt::scratch() + "/translations";
     QDir().mkpath(sTranslations);
     if (!QmFile().add("LanguageMenu", "DCT_MOT_LANGUAGE", "Language").write(sTranslations + "/en-US.qm") ||

@@ -229,11 +229,19 @@ TEST_F(ProgramStart, ADockedToolOfATypeNotShippedMakesNoEntryAndLeavesReadOn)
 }
 
 // A settings file with a value Qt's reader would decode through QDataStream (this one
-// asks for 2^64 - 1 bytes): the program starts on the defaults, the user is told which
-// file was not read and where it is kept, and the file is kept whole.
-TEST_F(ProgramStart, ASettingsFileItCannotReadIsNamedSetAsideAndTheProgramStarts)
+// asks for 2^64 - 1 bytes): the program starts on the file's other values, the database
+// last loaded among them, the user is told which file was set aside, where it is kept and
+// which value was left out, and the file is kept whole.
+TEST_F(ProgramStart, ASettingsFileItCannotReadIsNamedSetAsideAndTheProgramStartsOnItsOtherValues)
 {
-    const QByteArray text = "x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n[Port_Settings]\nBaud_rate=9600\n";
+    const QString sDatabase = appPath("mytools.db");
+    ASSERT_TRUE(QFile::copy(appPath("empty/database.db"), sDatabase));
+    QFile::setPermissions(sDatabase, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(ToolDatabase::Instance()->load(sDatabase));
+    ASSERT_TRUE(ToolDatabase::Instance()->addToolID("MYTOOL", "mine"));
+    ToolDatabase::deleteInstance();
+    const QByteArray text = "LastLoaded=" + sDatabase.toUtf8() +
+                            "\nx=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n[Port_Settings]\nBaud_rate=9600\n";
     writeFile(appPath("Configuration.ini"), text);
     QStringList boxes;
     answerNextModal(
@@ -248,19 +256,28 @@ TEST_F(ProgramStart, ASettingsFileItCannotReadIsNamedSetAsideAndTheProgramStarts
     ASSERT_TRUE(window) << OVikConfigApp::instance()->startFailure().toStdString();
     ASSERT_EQ(boxes.size(), 1);
     const QString sAside = appPath("Configuration.ini.unread");
-    EXPECT_EQ(boxes[0], QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_SET_ASIDE")
-                            .arg(appPath("Configuration.ini"), sAside));
+    EXPECT_EQ(boxes[0], QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_VALUES_LEFT_OUT")
+                            .arg(appPath("Configuration.ini"), "x", sAside));
     // Words the user reads, with both names.
     EXPECT_FALSE(boxes[0].startsWith("DCT_MOT_"));
     EXPECT_TRUE(boxes[0].contains(sAside)) << boxes[0].toStdString();
     EXPECT_EQ(readFile(sAside), text);
     auto* pSettings = dynamic_cast<Settings*>(SoftSettings::getInstance());
     ASSERT_NE(pSettings, nullptr);
-    EXPECT_EQ(pSettings->getBaudRate(), 57600);
+    EXPECT_EQ(pSettings->getBaudRate(), 9600);
+    // The user's database is open, its tool listed.
+    EXPECT_EQ(ToolDatabase::Instance()->getDataBaseFileName(), sDatabase);
+    EXPECT_EQ(ToolDatabase::Instance()->getToolListID(), QStringList{"MYTOOL"});
+    auto* list = window->findChild<QListWidget*>("ToolsListWdg");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), "MYTOOL");
     window.reset();
     Settings::deleteInstance();
-    EXPECT_EQ(QSettings(appPath("Configuration.ini"), QSettings::IniFormat).value("Port_Settings/Baud_rate"),
-              "57600");
+    QSettings kept(appPath("Configuration.ini"), QSettings::IniFormat);
+    EXPECT_EQ(kept.value("Port_Settings/Baud_rate"), "9600");
+    EXPECT_EQ(kept.value("LastLoaded"), sDatabase);
+    EXPECT_FALSE(kept.contains("x"));
     EXPECT_EQ(readFile(sAside), text);
 }
 

@@ -17,7 +17,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(path("build/bin")));
         ASSERT_TRUE(QFile::copy(OVIK_SOURCE_DIR "/scripts/run", path("scripts/run")));
         write("scripts/build", "touch \"$(dirname \"$0\")/../built\"\n");
-        write("build/bin/ovikconfig", "#!/bin/sh\necho \"$QT_QPA_PLATFORM\" > \"$(dirname \"$0\")/../../started\"\n");
+        write("build/bin/ovikconfig",
+              "#!/bin/sh\necho \"$QT_QPA_PLATFORM $*\" > \"$(dirname \"$0\")/../../started\"\n");
     }
 
     QString path(const QString& relative) const { return m_tree.path() + "/" + relative; }
@@ -54,12 +55,34 @@ protected:
 };
 } // namespace
 
+// Qt takes the platform from its -platform option over QT_QPA_PLATFORM.
+const struct
+{
+    QStringList display;
+    QStringList arguments;
+} kNoDisplay[] =
+    {
+        {{}, {}},
+        {{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=w0"}, {}},
+        {{"QT_QPA_PLATFORM=offscreen"}, {"-platform", "xcb"}},
+        {{}, {"-platform", "offscreen", "--platform", "wayland"}},
+        {{}, {"-nolog", "-platform"}},
+},
+  kStarts[] = {
+      {{"QT_QPA_PLATFORM=offscreen"}, {}},
+      {{"DISPLAY=:0"}, {}},
+      {{"WAYLAND_DISPLAY=w0"}, {}},
+      {{}, {"-platform", "offscreen"}},
+      {{}, {"-nolog", "--platform", "minimal"}},
+      {{"QT_QPA_PLATFORM=xcb"}, {"-platform", "offscreen", "-dev"}},
+};
+
 TEST_F(RunScript, WithoutADisplayItSaysHowToRunOffscreenBeforeBuilding)
 {
-    for (const QStringList& display : {QStringList{}, QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=w0"}})
+    for (const auto& c : kNoDisplay)
     {
-        SCOPED_TRACE(display.join(' ').toStdString());
-        EXPECT_EQ(run(display), 1);
+        SCOPED_TRACE((c.display + c.arguments).join(' ').toStdString());
+        EXPECT_EQ(run(c.display, c.arguments), 1);
         EXPECT_TRUE(m_sErrors.contains("no display")) << m_sErrors.toStdString();
         EXPECT_TRUE(m_sErrors.contains("QT_QPA_PLATFORM=offscreen scripts/run")) << m_sErrors.toStdString();
         EXPECT_FALSE(QFile::exists(path("built")));
@@ -69,21 +92,25 @@ TEST_F(RunScript, WithoutADisplayItSaysHowToRunOffscreenBeforeBuilding)
 
 TEST_F(RunScript, WithADisplayOrOffscreenItBuildsAndStarts)
 {
-    for (const QStringList& display :
-         {QStringList{"QT_QPA_PLATFORM=offscreen"}, QStringList{"DISPLAY=:0"}, QStringList{"WAYLAND_DISPLAY=w0"}})
+    for (const auto& c : kStarts)
     {
-        SCOPED_TRACE(display.join(' ').toStdString());
+        SCOPED_TRACE((c.display + c.arguments).join(' ').toStdString());
         QFile::remove(path("built"));
         QFile::remove(path("started"));
-        EXPECT_EQ(run(display), 0) << m_sErrors.toStdString();
+        EXPECT_EQ(run(c.display, c.arguments), 0) << m_sErrors.toStdString();
         EXPECT_TRUE(QFile::exists(path("built")));
-        EXPECT_TRUE(QFile::exists(path("started")));
+        // The program gets the arguments as given.
+        QFile started(path("started"));
+        ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+        const QString sPlatform = c.display.filter("QT_QPA_PLATFORM=").value(0).section('=', 1);
+        EXPECT_EQ(QString::fromUtf8(started.readAll()), sPlatform + " " + c.arguments.join(' ') + "\n");
     }
 }
 
 TEST_F(RunScript, HelpSaysWhatItTakesAndStartsNothing)
 {
-    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--sim", "--help"}})
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--sim", "--help"}})
     {
         for (const QStringList& display : {QStringList{}, QStringList{"QT_QPA_PLATFORM=offscreen"}})
         {
@@ -92,7 +119,8 @@ TEST_F(RunScript, HelpSaysWhatItTakesAndStartsNothing)
             for (const char* option : {"--sim", "--memory", "--log", "--link", "--pace", "--from-tool-type",
                                        "--serial", "-nolog", "-dev", "QT_QPA_PLATFORM=offscreen"})
             {
-                EXPECT_TRUE(m_sOutput.contains(QLatin1String(option))) << option << "\n" << m_sOutput.toStdString();
+                EXPECT_TRUE(m_sOutput.contains(QLatin1String(option))) << option << "\n"
+                                                                       << m_sOutput.toStdString();
             }
             EXPECT_TRUE(m_sErrors.isEmpty()) << m_sErrors.toStdString();
             EXPECT_FALSE(QFile::exists(path("built")));

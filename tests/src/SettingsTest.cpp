@@ -357,38 +357,162 @@ std::map<QString, QVariant> keysOf(const QString& path, const QByteArray& text)
     return keys;
 }
 
-const char* const kUnreadable[] = {
-    "x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n",
-    "[Port_Settings]\nBaud_rate=@Variant(\\0\\0\\0\\x2\\0\\0%\\x80)\n",
-    "dateFormat=dd.MM.yy\nLastLoaded=\"\\x40Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\"\n",
-    "SoftGeometry=@DateTime(\\0\\0\\0\\x10\\0\\0)\n",
-};
-
-// A file with a value Qt's reader would decode through QDataStream: the program starts on
-// the defaults, says which file it did not read, and keeps the file as it was under
-// another name; the file at the old name is the one a first start writes.
-TEST_F(SettingsTest, AFileWithAValueItCannotReadIsSetAsideAndTheDefaultsUsed)
+// A file with values Qt's reader would decode through QDataStream: the program starts on
+// every other value of it, says which file it set aside and which values it left out, and
+// keeps the file as it was under another name.
+TEST_F(SettingsTest, AFileWithAValueItCannotReadIsSetAsideAndItsOtherValuesKept)
 {
     startAndStop();
     const QByteArray fresh = readFile(iniPath());
-    for (const char* text : kUnreadable)
+    const struct
     {
+        const char* text;
+        QStringList leftOut;
+        int iBaudRate;
+        const char* dateFormat;
+        const char* lastLoaded;
+    } cases[] = {
+        {"x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n", {"x"}, 57600, "dd/MM/yyyy", ""},
+        {"[Port_Settings]\nBaud_rate=@Variant(\\0\\0\\0\\x2\\0\\0%\\x80)\nBit_len=7\n",
+         {"Port_Settings/Baud_rate"},
+         57600,
+         "dd/MM/yyyy",
+         ""},
+        {"dateFormat=dd.MM.yy\nLastLoaded=\"\\x40Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\"\n",
+         {"LastLoaded"},
+         57600,
+         "dd.MM.yy",
+         ""},
+        {"SoftGeometry=@DateTime(\\0\\0\\0\\x10\\0\\0)\n", {"SoftGeometry"}, 57600, "dd/MM/yyyy", ""},
+        {"LastLoaded=/data/mytools.db\n[Port_Settings]\nBaud_rate=9600\nx = a, "
+         "@Vari\\\r\nant(\\0\\0\\0\\X1eUnitT)\n"
+         "[Tool]\ny=\"\" @DateTime(\\0\\0\\0\\x10\\0\\0);c\n",
+         {"Port_Settings/x", "Tool/y"},
+         9600,
+         "dd/MM/yyyy",
+         "/data/mytools.db"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
         QFile::remove(iniPath() + ".unread");
-        writeIni(text);
+        writeIni(c.text);
         MessageCapture capture;
         Settings* settings = Settings::Instance();
-        EXPECT_EQ(settings->file().outcome(), SettingsFile::Outcome::SetAside) << text;
-        EXPECT_EQ(settings->getBaudRate(), 57600) << text;
-        EXPECT_EQ(settings->getDateFormat(), "dd/MM/yyyy") << text;
-        EXPECT_EQ(settings->getLastLoaded(), "") << text;
-        EXPECT_TRUE(settings->getGeometry().isEmpty()) << text;
+        EXPECT_EQ(settings->file().outcome(), SettingsFile::Outcome::SetAside);
+        EXPECT_EQ(settings->getBaudRate(), c.iBaudRate);
+        EXPECT_EQ(settings->getBitLen(), QByteArray(c.text).contains("Bit_len=7") ? 7 : 8);
+        EXPECT_EQ(settings->getDateFormat(), c.dateFormat);
+        EXPECT_EQ(settings->getLastLoaded(), c.lastLoaded);
+        EXPECT_TRUE(settings->getGeometry().isEmpty());
         EXPECT_EQ(settings->fileNotice(),
-                  QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_SET_ASIDE")
-                      .arg(iniPath(), iniPath() + ".unread"));
-        EXPECT_EQ(capture.texts(QtWarningMsg).filter(iniPath() + ".unread").size(), 1) << text;
+                  QCoreApplication::translate("Settings", "DCT_MOT_SETTINGS_FILE_VALUES_LEFT_OUT")
+                      .arg(iniPath(), c.leftOut.join(", "), iniPath() + ".unread"));
+        EXPECT_EQ(capture.texts(QtWarningMsg).filter(iniPath() + ".unread").size(), 1);
         Settings::deleteInstance();
-        EXPECT_EQ(readFile(iniPath() + ".unread"), QByteArray(text));
-        EXPECT_EQ(readFile(iniPath()), fresh) << text;
+        EXPECT_EQ(readFile(iniPath() + ".unread"), QByteArray(c.text));
+        // The file at the old name: what a first start writes, with the values kept.
+        // Paths of their own: the library keeps what it read of a path.
+        const QString sCase = QString::number(&c - cases);
+        const auto written = keysOf(appPath("written" + sCase + ".ini"), readFile(iniPath()));
+        auto wanted = keysOf(appPath("fresh" + sCase + ".ini"), fresh);
+        wanted["Port_Settings/Baud_rate"] = QString::number(c.iBaudRate);
+        wanted["Port_Settings/Bit_len"] = QByteArray(c.text).contains("Bit_len=7") ? "7" : "8";
+        wanted["dateFormat"] = c.dateFormat;
+        if (*c.lastLoaded != '\0')
+            wanted["LastLoaded"] = c.lastLoaded;
+        EXPECT_EQ(written, wanted);
+    }
+}
+
+// A file of texts written by hand with commas, which Qt's reader makes lists of: each is
+// read as written and written back as the text it is; the next start keeps the file.
+TEST_F(SettingsTest, ATextWrittenWithCommasIsReadAsWrittenAndWrittenBackAsText)
+{
+    writeIni("dateFormat=MMM d, yyyy\ntimeFormat=h:mm,ss\nsoftInfo=O-Vik Config, our line\n"
+             "LastLoaded=/data/a, b/tools.db\nLastBackup=/data/a, b/tools_backup.db\n[Tool]\n"
+             "Deceleration_Time_File=a,b.csv\n");
+    QByteArray written;
+    for (int iStart = 0; iStart < 2; ++iStart)
+    {
+        Settings* settings = Settings::Instance();
+        EXPECT_EQ(settings->file().outcome(), SettingsFile::Outcome::Used);
+        EXPECT_EQ(settings->getDateFormat(), "MMM d, yyyy");
+        EXPECT_EQ(settings->getTimeFormat(), "h:mm,ss");
+        EXPECT_EQ(settings->getSoftInfo(), "O-Vik Config, our line");
+        EXPECT_EQ(settings->getLastLoaded(), "/data/a, b/tools.db");
+        EXPECT_EQ(settings->getLastBackup(), "/data/a, b/tools_backup.db");
+        EXPECT_EQ(settings->getDecelerationTimeFile(), "a,b.csv");
+        Settings::deleteInstance();
+        EXPECT_EQ(stored("timeFormat"), "h:mm,ss");
+        EXPECT_EQ(stored("Tool/Deceleration_Time_File"), "a,b.csv");
+        if (iStart == 1)
+            EXPECT_EQ(readFile(iniPath()), written);
+        written = readFile(iniPath());
+    }
+}
+
+// Every text a user can give (paths with "@", quotes, commas, escapes, line ends, any
+// character), stored through the program's own writer: the next start sets nothing aside
+// and reads each back exactly.
+TEST_F(SettingsTest, EveryTextTheProgramStoresIsReadBackExactlyAtTheNextStart)
+{
+    const QStringList pieces = {
+        "@Variant(",   "@DateTime(", "@@",  "@",     "\"",         "'",      ",",      ", ",
+        ";",           "=",          "\\",  "\\x40", "\n",         "\r\n",   "\r",     "\t",
+        " ",           "[g]",        "%2F", "/",     "C:\\data\\", "é",      "\u4e2d", "Tools @Variant(2)/",
+        "database.db", "a",          ")",   "\x01",  "#",          "\\\r\n", "\"\"",   "\u00ff"};
+    // The port speed the user set stays through every start.
+    writeIni("[Port_Settings]\nBaud_rate=9600\n");
+    const QStringList hand = {"/home/user/Tools @Variant(2)/database.db", "/home/user/@DateTime(/database.db",
+                              "/home/user/@Var iant(/database.db", "@Variant(x)/a, b/\"c\".db"};
+    for (const std::uint32_t seed : tableSeeds(98004))
+    {
+        std::mt19937 random(seed);
+        for (int n = 0; n < 40 + hand.size(); ++n)
+        {
+            const auto draw = [&]()
+            {
+                QString sText;
+                for (int i = int(random() % 8); i > 0; --i)
+                    sText += pieces[int(random() % pieces.size())];
+                return sText;
+            };
+            const QString sPath = n < hand.size()
+                                      ? hand[n]
+                                      : (random() % 2 ? "/home/user/" : "") + draw() + "/" + draw() + ".db";
+            const QString sDate = draw();
+            const QString sTime = draw();
+            QByteArray geometry;
+            for (int i = int(random() % 24); i > 0; --i)
+                geometry += char(random() % 256);
+            const QByteArray state = draw().toUtf8();
+            {
+                Settings* settings = Settings::Instance();
+                settings->setLastLoadedDatabase(sPath);
+                settings->changeDateFormat(sDate);
+                settings->changeTimeFormat(sTime);
+                settings->changeGeometry(geometry);
+                settings->changeState(state);
+                settings->changeLastIp(draw());
+                Settings::deleteInstance();
+            }
+            const QByteArray file = readFile(iniPath());
+            const std::string shown =
+                "seed " + std::to_string(seed) + ", file " + std::to_string(n) + ":\n" + file.toStdString();
+            Settings* settings = Settings::Instance();
+            ASSERT_EQ(settings->file().outcome(), SettingsFile::Outcome::Used) << shown;
+            ASSERT_EQ(settings->getLastLoaded(), sPath) << shown;
+            ASSERT_EQ(settings->getLastBackup(), Settings::makeBackupName(sPath)) << shown;
+            ASSERT_EQ(settings->getDateFormat(), sDate) << shown;
+            ASSERT_EQ(settings->getTimeFormat(), sTime) << shown;
+            ASSERT_EQ(settings->getGeometry(), geometry) << shown;
+            ASSERT_EQ(settings->getState(), state) << shown;
+            ASSERT_EQ(settings->getBaudRate(), 9600) << shown;
+            Settings::deleteInstance();
+            // Read as it was written, the file is not written again.
+            ASSERT_EQ(readFile(iniPath()), file) << shown;
+        }
     }
 }
 
@@ -478,6 +602,7 @@ TEST_F(SettingsTest, DamagedFilesNeverStopTheLoadNorLoseAValue)
                                  "@Rect(",    "@@Variant(", "\\x40Variant("};
     const QSet<QString> written = {"dateFormat", "timeFormat",   "softInfo",
                                    "softVers",   "softLanguage", "ethernet_lastIP"};
+    const QSet<QString> texts = {"LastLoaded", "LastBackup", "Tool/Deceleration_Time_File"};
     int iFile = 0;
     for (const std::uint32_t seed : tableSeeds(98003))
     {
@@ -538,6 +663,19 @@ TEST_F(SettingsTest, DamagedFilesNeverStopTheLoadNorLoseAValue)
                     if (written.contains(key.first))
                         continue;
                     ASSERT_TRUE(after.count(key.first)) << key.first.toStdString() << " lost; " << shown;
+                    if (texts.contains(key.first) && key.second.userType() == QMetaType::QStringList)
+                    {
+                        // A text the reader made a list of goes back as the text, commas and all.
+                        ASSERT_EQ(after.at(key.first).userType(), QMetaType::QString) << shown;
+                        int iAt = 0;
+                        for (const QString& sPart : key.second.toStringList())
+                        {
+                            iAt = after.at(key.first).toString().indexOf(sPart, iAt);
+                            ASSERT_GE(iAt, 0) << key.first.toStdString() << "; " << shown;
+                            iAt += sPart.size();
+                        }
+                        continue;
+                    }
                     ASSERT_EQ(after.at(key.first), key.second) << key.first.toStdString() << "; " << shown;
                 }
             }

@@ -207,7 +207,7 @@ TEST_F(LanguageMenuTest, TwoFilesOfOneCodeGiveTwoEntriesAndTheLaterTranslator)
 
 // A settings file with a value the settings library would decode through QDataStream (a
 // list of 2^32 - 1 entries): set aside whole with a warning that names it; the menu starts
-// as on a first start.
+// on the file's other lines, the saved language among them.
 TEST_F(LanguageMenuTest, ASettingsFileItCannotReadIsSetAsideWhole)
 {
     addEnglishAndGerman();
@@ -217,8 +217,8 @@ TEST_F(LanguageMenuTest, ASettingsFileItCannotReadIsSetAsideWhole)
     LanguageMenu* pMenu = makeMenu();
     settle();
     EXPECT_EQ(pMenu->settingsFile().outcome(), SettingsFile::Outcome::SetAside);
-    EXPECT_EQ(pMenu->currentLanguage(), "en-US");
-    EXPECT_EQ(savedLanguage(), "en-US");
+    EXPECT_EQ(pMenu->currentLanguage(), "de-DE");
+    EXPECT_EQ(savedLanguage(), "de-DE");
     EXPECT_EQ(settingsText("kvrBarSettings.ini.unread"), text);
     EXPECT_EQ(log.texts(QtWarningMsg).filter(appDir.filePath("kvrBarSettings.ini.unread")).size(), 1);
 }

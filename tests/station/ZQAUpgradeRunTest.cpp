@@ -896,7 +896,8 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
 }
 
 // A debug file with a value the settings library would decode through QDataStream: the
-// run is built on the defaults of an existing file, and the file is kept whole aside.
+// run is built on the file's other values and the defaults of an existing file, and the
+// file is kept whole aside.
 TEST(ZQAUpgradeSettings, ADebugFileItCannotReadIsSetAsideWhole)
 {
     QTemporaryDir folder;
@@ -911,9 +912,10 @@ TEST(ZQAUpgradeSettings, ADebugFileItCannotReadIsSetAsideWhole)
     {
         ZQAProgToolUpgradeStateMachine machine(nullptr, false, true, false, "p.zip", QString(), nullptr, 4,
                                                false);
-        EXPECT_TRUE(machine.debugSettings().bStepMainBank0);
+        // The step the file skips is skipped.
+        EXPECT_FALSE(machine.debugSettings().bStepMainBank0);
+        EXPECT_FALSE(machine.skippedSteps().isEmpty());
         EXPECT_EQ(machine.debugSettings().iDelayReturnAppli, 15000);
-        EXPECT_TRUE(machine.skippedSteps().isEmpty());
     }
     QFile aside(sIni + ".unread");
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));

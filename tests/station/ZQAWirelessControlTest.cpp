@@ -241,13 +241,14 @@ TEST(ZQAWirelessControl, LineIsQuietForThreeAnswerBoundsBeforeARequest)
 }
 
 // A settings file with a value the settings library would decode through QDataStream: the
-// control keeps its defaults, and the file is kept whole aside; the debug file of the
+// control takes the file's other values, and the file is kept whole aside; the debug file of the
 // upgrade run is none of the control's.
 TEST(ZQAWirelessControl, ASettingsFileItCannotReadIsSetAsideWhole)
 {
     ZqaShortWaits waits;
     waits.answerTimeOutMs = 1234;
     waits.write();
+    const int iDrainQuietMs = CZQAProgToolWirelessControl(nullptr, nullptr, nullptr).drainQuietMs();
     QFile file(waits.ini);
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("x=@Variant(\\0\\0\\0\\X1eUnitT\\x1)\n");
@@ -260,7 +261,9 @@ TEST(ZQAWirelessControl, ASettingsFileItCannotReadIsSetAsideWhole)
         .setValue("wifi_control/FixedWaitPercent", 50);
     CZQAProgToolWirelessControl::setFixedWaitPercent(100);
     CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
-    EXPECT_EQ(6000, control.drainQuietMs());
+    // The file's other values hold.
+    EXPECT_NE(6000, iDrainQuietMs);
+    EXPECT_EQ(iDrainQuietMs, control.drainQuietMs());
     EXPECT_EQ(100, control.fixedWaitPercent());
     QFile aside(waits.ini + ".unread");
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
