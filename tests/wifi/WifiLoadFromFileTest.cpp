@@ -219,21 +219,11 @@ protected:
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
     // The simulator's module holding `entries` over its defaults, the page on it, read once.
     void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN,
-                     bool bRead = true)
+                     bool bRead = true, const QString& sFirmware = QString())
     {
-        const QByteArray module = kind == ODIN ? "odin" : "connectblue";
         page.reset();
-        radio = std::make_unique<SimulatedRadio>();
-        QFile store(radio->path("tool.txt.radio"));
-        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write("module=" + module + "\n");
-        for (const auto& entry : entries)
-        {
-            store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
-        }
-        store.close();
-        ASSERT_TRUE(radio->start(module, {"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
-                                          QString::number(kQuickRestartMs)}));
+        radio = startRadio(entries, kind, sFirmware);
+        ASSERT_NE(radio, nullptr);
         page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
         if (bRead)
@@ -241,6 +231,33 @@ protected:
             ASSERT_TRUE(runJob("pBtn_readWifiParam"));
             ASSERT_EQ(status().toStdString(), "OK");
         }
+    }
+    // A simulated module holding `entries` over its defaults, with its firmware (empty: the
+    // simulator's own); null when it did not start.
+    static std::unique_ptr<SimulatedRadio> startRadio(const std::map<std::string, std::string>& entries,
+                                                      Enum_Type_Board_Wifi kind = ODIN,
+                                                      const QString& sFirmware = QString())
+    {
+        const QByteArray module = kind == ODIN ? "odin" : "connectblue";
+        auto started = std::make_unique<SimulatedRadio>();
+        QFile store(started->path("tool.txt.radio"));
+        if (!store.open(QIODevice::WriteOnly))
+        {
+            return nullptr;
+        }
+        store.write("module=" + module + "\n");
+        for (const auto& entry : entries)
+        {
+            store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
+        }
+        store.close();
+        QStringList options{"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
+                            QString::number(kQuickRestartMs)};
+        if (!sFirmware.isEmpty())
+        {
+            options << "--radio-firmware" << sFirmware;
+        }
+        return started->start(module, options) ? std::move(started) : nullptr;
     }
     // The simulator started again on the store it holds, with `faults` (none: none).
     void restartRadio(const QStringList& faults = {})
@@ -1937,12 +1954,12 @@ struct AskedRow
 
 // The store the simulated module's command set makes of `lines` over its defaults: the
 // lines it refuses change nothing.
-std::map<std::string, std::string> storeOfLines(const QStringList& lines)
+std::map<std::string, std::string> storeOfLines(const QStringList& lines, const char* firmware = "7.2.0-19")
 {
     RadioStore store;
     std::string error;
     EXPECT_TRUE(store.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
-    OdinCommands module(store, "7.2.0-19");
+    OdinCommands module(store, firmware);
     for (const QString& line : lines)
     {
         module.command(line.mid(2).toStdString());
@@ -2302,17 +2319,27 @@ protected:
         return true;
     }
 
-    void runAsked(const AskedRow& row)
+    // What a job did, for the rule on the store.
+    struct AskedJobRun
     {
-        SCOPED_TRACE(row.describe());
-        ASSERT_NO_FATAL_FAILURE(openOnStore(row.store));
-        const std::map<QString, QString> before = storeOf(*radio, true);
-        int iSentBefore = sent();
         QSet<QString> asked;
         QString sSetting;
         QString sExpected;
         QString sFile;
+        int iSentBefore = 0;
         bool bStarted = false;
+    };
+    // The row's job on the page as read.
+    AskedJobRun runAskedJob(const AskedRow& row)
+    {
+        AskedJobRun run;
+        QSet<QString>& asked = run.asked;
+        QString& sSetting = run.sSetting;
+        QString& sExpected = run.sExpected;
+        QString& sFile = run.sFile;
+        int& iSentBefore = run.iSentBefore;
+        bool& bStarted = run.bStarted;
+        iSentBefore = sent();
         switch (row.job)
         {
         case AskedJob::WriteAsRead:
@@ -2355,6 +2382,21 @@ protected:
             }
             break;
         }
+        return run;
+    }
+
+    void runAsked(const AskedRow& row)
+    {
+        SCOPED_TRACE(row.describe());
+        ASSERT_NO_FATAL_FAILURE(openOnStore(row.store));
+        const std::map<QString, QString> before = storeOf(*radio, true);
+        const AskedJobRun run = runAskedJob(row);
+        const QSet<QString>& asked = run.asked;
+        const QString& sSetting = run.sSetting;
+        const QString& sExpected = run.sExpected;
+        const QString& sFile = run.sFile;
+        const int iSentBefore = run.iSentBefore;
+        const bool bStarted = run.bStarted;
         ASSERT_FALSE(HasFatalFailure());
         SCOPED_TRACE("status: " + status().toStdString() + "\nfile:\n" + sFile.toStdString());
         const std::map<QString, QString> after = storeOf(*radio, true);
@@ -2434,3 +2476,293 @@ TEST_P(WifiWriteAsAsked, AJobChangesOnlyWhatTheUserChangedAndTheFixedLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Row, WifiWriteAsAsked, ::testing::Range(-kAskedEdges, kAskedRows), rowName);
+
+namespace
+{
+// The ODIN firmware the simulated module knows, one of each command set: what a newer one
+// takes that an older does not (the performance settings and quality of service after
+// 7.2.0-18, block ack after 7.0.2-14, the server's specific settings from 7, world mode
+// from 5).
+const char* const kFirmwares[] = {"7.2.0-19", "7.2.0-18", "7.0.2-15", "7.0.2-14",
+                                  "7.0.0-11", "6.0.1-2",  "4.1.0-3"};
+constexpr int kFirmwareCount = 7;
+
+// One docked tool of a fleet: its module's firmware and settings, and the user's job.
+struct FleetModule
+{
+    const char* firmware = kFirmwares[0];
+    AskedRow row;
+};
+
+// What one tool's Read and job left: the page, the status and the module's store.
+struct FleetStep
+{
+    std::string sRead;
+    QStringList readShown;
+    std::string sJob;
+    QStringList jobShown;
+    std::string sAsked;
+    std::map<QString, QString> store;
+
+    bool operator==(const FleetStep& o) const
+    {
+        return sRead == o.sRead && readShown == o.readShown && sJob == o.sJob && jobShown == o.jobShown &&
+               sAsked == o.sAsked && store == o.store;
+    }
+    std::string describe() const
+    {
+        std::string s = "read: " + sRead + "\n  " + readShown.join("\n  ").toStdString() + "\njob: " + sJob +
+                        "\n  " + jobShown.join("\n  ").toStdString() + "\nasked: " + sAsked + "\nstore:";
+        for (const auto& e : store)
+        {
+            s += " " + e.first.toStdString() + "=" + e.second.toStdString();
+        }
+        return s;
+    }
+};
+
+// Three tools drawn from a fixed seed: each module's settings from the asked table's lines,
+// its firmware from every one the module knows, its job from those a user makes.
+std::vector<FleetModule> fleetRow(std::uint32_t seed, int iRow)
+{
+    AskedLineGenerator lines(seed * 31u + 7u);
+    std::mt19937 random(seed * 7919u + std::uint32_t(iRow));
+    std::vector<FleetModule> fleet;
+    for (int i = 0; i <= iRow * 3 + 2; ++i)
+    {
+        const QStringList drawn = lines.next();
+        if (i < iRow * 3)
+        {
+            continue;
+        }
+        FleetModule m;
+        m.firmware = kFirmwares[random() % kFirmwareCount];
+        m.row.lines = drawn;
+        m.row.store = storeOfLines(drawn, m.firmware);
+        static const AskedJob jobs[] = {AskedJob::WriteAsRead, AskedJob::WriteAfterAnEdit,
+                                        AskedJob::ExportThenLoad, AskedJob::ImportThenWrite};
+        m.row.job = jobs[random() % 4];
+        m.row.edit = Edit(random() % kEdits);
+        m.row.iPick = int(random() % 1000);
+        fleet.push_back(m);
+    }
+    return fleet;
+}
+
+// The report's fleet, a plain client module each, read newest first and back: each older
+// module after a newer one; then a Write and a Load of each kind of firmware after another.
+std::vector<FleetModule> fleetEdge(int i)
+{
+    static const std::vector<std::vector<std::pair<const char*, AskedJob>>> s_edges{
+        {{"7.2.0-19", AskedJob::WriteAsRead},
+         {"6.0.1-2", AskedJob::WriteAsRead},
+         {"7.2.0-19", AskedJob::WriteAsRead}},
+        {{"7.2.0-18", AskedJob::WriteAsRead},
+         {"7.0.2-15", AskedJob::WriteAsRead},
+         {"7.0.0-11", AskedJob::WriteAsRead}},
+        {{"7.2.0-19", AskedJob::ExportThenLoad},
+         {"7.0.2-14", AskedJob::ExportThenLoad},
+         {"4.1.0-3", AskedJob::ExportThenLoad}},
+        {{"4.1.0-3", AskedJob::WriteAsRead},
+         {"7.0.2-15", AskedJob::ExportThenLoad},
+         {"7.2.0-19", AskedJob::ImportThenWrite}},
+    };
+    const QStringList client{"AT+UWSC=0,100,2",
+                             "AT+UWSC=0,2,\"Hall4\"",
+                             "AT+UWSC=0,5,2",
+                             "AT+UWSC=0,8,\"secret-key-1\"",
+                             "AT+UDDRP=0,\"tcp://192.0.2.7:4502\",2",
+                             "AT+UWCFG=23,0",
+                             "AT+UWCFG=27,0"};
+    std::vector<FleetModule> fleet;
+    for (const auto& module : s_edges.at(i))
+    {
+        FleetModule m;
+        m.firmware = module.first;
+        m.row.lines = client;
+        m.row.store = storeOfLines(client, m.firmware);
+        m.row.job = module.second;
+        fleet.push_back(m);
+    }
+    return fleet;
+}
+constexpr int kFleetEdges = 4;
+constexpr std::uint32_t kFleetSeed = 20261231;
+constexpr int kFleetRows = 12;
+
+// Several tools docked in turn under one program (its one command set, its one page): each
+// tool's Read and job give what they give in a program started for that tool alone.
+class WifiFleet : public WifiWriteAsAsked
+{
+protected:
+    // The tool docked on the page's line: read, then its job.
+    FleetStep step(const FleetModule& m)
+    {
+        FleetStep s;
+        sAsked.clear();
+        page->SetPortName(radio->device());
+        if (!runJob("pBtn_readWifiParam"))
+        {
+            s.sRead = "(the Read did not end) " + status().toStdString();
+            return s;
+        }
+        s.sRead = status().toStdString();
+        s.readShown = shownFields() << "version = " + child<QLineEdit>("lEd_versionWifiBoard")->text();
+        const AskedJobRun run = runAskedJob(m.row);
+        s.sJob = (run.bStarted ? "" : "(no job) ") + status().toStdString();
+        s.jobShown = shownFields();
+        s.sAsked = sAsked.toStdString();
+        s.store = storeOf(*radio, true);
+        return s;
+    }
+
+    // bPlain: each module one the page shows whole, whose every job goes through.
+    void runFleet(const std::vector<FleetModule>& fleet, bool bPlain = false)
+    {
+        std::string sTrace = "fleet:";
+        for (const FleetModule& m : fleet)
+        {
+            sTrace += std::string("\n  ") + m.firmware + ": " + m.row.describe();
+        }
+        SCOPED_TRACE(sTrace);
+        // In one program, tool after tool.
+        std::vector<FleetStep> inFleet;
+        for (const FleetModule& m : fleet)
+        {
+            radio = startRadio(m.row.store, ODIN, m.firmware);
+            ASSERT_NE(radio, nullptr);
+            if (!page)
+            {
+                page = makePage(ODIN, radio->device());
+                QApplication::setActiveWindow(page.get());
+            }
+            inFleet.push_back(step(m));
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        // Each tool alone in a program of its own.
+        for (size_t i = 0; i < fleet.size(); ++i)
+        {
+            JobsOfEachKind alone;
+            alone.setTimeScale(kJobDelayScale);
+            WifiJobProvider::setInstance(&alone);
+            page.reset();
+            radio = startRadio(fleet[i].row.store, ODIN, fleet[i].firmware);
+            ASSERT_NE(radio, nullptr);
+            page = makePage(ODIN, radio->device());
+            QApplication::setActiveWindow(page.get());
+            const FleetStep fresh = step(fleet[i]);
+            page.reset();
+            WifiJobProvider::setInstance(&provider);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(inFleet[i] == fresh)
+                << "tool " << i + 1 << " (" << fleet[i].firmware << ") in the fleet:\n"
+                << inFleet[i].describe() << "\nalone:\n"
+                << fresh.describe();
+            EXPECT_EQ(fresh.sRead, "OK") << fleet[i].firmware;
+            if (bPlain)
+            {
+                EXPECT_EQ(fresh.sJob, "OK") << fleet[i].firmware;
+            }
+        }
+    }
+};
+} // namespace
+
+// Hand edges first (negative rows), then fleets drawn from the seeds.
+TEST_P(WifiFleet, EachToolsJobsGiveWhatTheyGiveInAProgramOfItsOwn)
+{
+    const int iRow = GetParam();
+    if (iRow < 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(runFleet(fleetEdge(-iRow - 1), true));
+        return;
+    }
+    for (const std::uint32_t seed : tableSeeds(kFleetSeed))
+    {
+        ASSERT_NO_FATAL_FAILURE(runFleet(fleetRow(seed, iRow)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, WifiFleet, ::testing::Range(-kFleetEdges, kFleetRows), rowName);
+
+namespace
+{
+class WifiFileForAFleet : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
+{
+};
+
+std::string firmwareName(const ::testing::TestParamInfo<int>& info)
+{
+    return "firmware" +
+           QString::fromLatin1(kFirmwares[info.param]).replace('.', '_').replace('-', '_').toStdString();
+}
+
+// The lines of `text` that a module of `firmware` refuses, as its own command set judges
+// each (on the module's defaults), in file order.
+QStringList linesTheFirmwareRefuses(const QString& text, const char* firmware)
+{
+    QStringList refused;
+    for (QString line : text.split('\n'))
+    {
+        line.remove('\r');
+        if (!line.startsWith("AT"))
+        {
+            continue;
+        }
+        RadioStore store;
+        std::string error;
+        EXPECT_TRUE(store.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
+        OdinCommands module(store, firmware);
+        if (module.command(line.mid(2).toStdString()).end == RadioCommands::Result::End::Error)
+        {
+            refused << line;
+        }
+    }
+    return refused;
+}
+} // namespace
+
+// One file made on the newest module, loaded on a tool of each firmware in the same program:
+// the lines its firmware does not take are named before the first line goes out and the
+// module keeps all it held; without them the file loads.
+TEST_P(WifiFileForAFleet, LinesTheModulesFirmwareLacksAreNamedBeforeTheFirstLine)
+{
+    const char* firmware = kFirmwares[GetParam()];
+    ModuleState s;
+    s.bTyped = true;
+    ASSERT_NO_FATAL_FAILURE(openOnStore(storeEntries(s), ODIN, true, kFirmwares[0]));
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    ASSERT_NO_FATAL_FAILURE(exportPage());
+    const QString sFleetFile = fileText();
+    // The next tool, docked on the same page.
+    radio = startRadio(storeEntries(s), ODIN, firmware);
+    ASSERT_NE(radio, nullptr);
+    page->SetPortName(radio->device());
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status().toStdString(), "OK");
+    const std::map<QString, QString> before = storeOf(*radio);
+    const QStringList lacked = linesTheFirmwareRefuses(sFleetFile, firmware);
+    const int iSent = sent();
+    if (!lacked.isEmpty())
+    {
+        EXPECT_FALSE(loadFile());
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(status().toStdString(),
+                  (QString("DCT_MOT_WIFI_FILE_LINES_FIRMWARE_%1_LACKS: ").arg(firmware) + lacked.join(", "))
+                      .toStdString());
+        EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
+        // The user leaves them out.
+        QString sText = sFleetFile;
+        for (const QString& line : lacked)
+        {
+            sText.remove(line + "\r\n");
+        }
+        writeFile(sText);
+    }
+    ASSERT_TRUE(loadFile()) << status().toStdString();
+    EXPECT_EQ(status().toStdString(), "OK");
+    EXPECT_EQ(child<QLineEdit>("lEd_versionWifiBoard")->text().toStdString(), firmware);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, WifiFileForAFleet, ::testing::Range(0, kFirmwareCount), firmwareName);
