@@ -2766,3 +2766,192 @@ TEST_P(WifiFileForAFleet, LinesTheModulesFirmwareLacksAreNamedBeforeTheFirstLine
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, WifiFileForAFleet, ::testing::Range(0, kFirmwareCount), firmwareName);
+
+namespace
+{
+// A setting's lines at each end of the range the module takes, and one past each end.
+struct BoundRow
+{
+    const char* name;
+    QStringList at;
+    QStringList past;
+};
+
+// A quoted text of the module's spelling, `bytes` long once read.
+QString textOf(int iBytes, const QString& unit = "x", int iUnitBytes = 1)
+{
+    QString s;
+    int i = 0;
+    for (; i + iUnitBytes <= iBytes; i += iUnitBytes)
+    {
+        s += unit;
+    }
+    return "\"" + s + QString(iBytes - i, 'y') + "\"";
+}
+
+const std::vector<BoundRow>& boundRows()
+{
+    // Multi-byte characters and escapes count as the bytes the module reads.
+    const QString sJapanese = QString::fromUtf8("\xE6\x97\xA5");
+    const QString sEscape = "\\5C";
+    const QString sUrl = "tcp://192.0.2.7:4502/?";
+    const auto url = [&](int iBytes) { return "\"" + sUrl + QString(iBytes - sUrl.size(), 'k') + "\""; };
+    static const std::vector<BoundRow> s_rows{
+        {"station switch", {"AT+UWSCA=0,1", "AT+UWSCA=0,4"}, {"AT+UWSCA=0,5", "AT+UWSCA=0,-1"}},
+        {"start-up flag", {"AT+UWSC=0,0,0", "AT+UWSC=0,0,1"}, {"AT+UWSC=0,0,2", "AT+UWSC=0,0,-1"}},
+        {"key switch", {"AT+UWSC=0,15,0", "AT+UWSC=0,15,1"}, {"AT+UWSC=0,15,2", "AT+UWSC=0,15,-1"}},
+        {"security type", {"AT+UWSC=0,5,1", "AT+UWSC=0,5,5"}, {"AT+UWSC=0,5,0", "AT+UWSC=0,5,6"}},
+        {"assignment", {"AT+UWSC=0,100,2", "AT+UWSC=0,100,1"}, {"AT+UWSC=0,100,0", "AT+UWSC=0,100,3"}},
+        {"address",
+         {"AT+UWSC=0,101,0.0.0.0", "AT+UWSC=0,101,255.255.255.255", "AT+UWSC=0,101,192.0.2.50"},
+         {"AT+UWSC=0,101,192.0.2.256", "AT+UWSC=0,101,192.0.2", "AT+UWSC=0,101,1.2.3.4.5"}},
+        {"gateway", {"AT+UWSC=0,103,", "AT+UWSC=0,103,255.255.255.255"}, {"AT+UWSC=0,103,256.0.0.0"}},
+        {"network name",
+         {"AT+UWSC=0,2," + textOf(1), "AT+UWSC=0,2," + textOf(32, sJapanese, 3),
+          "AT+UWSC=0,2," + textOf(32, sEscape), "AT+UWSC=0,2," + textOf(32)},
+         {"AT+UWSC=0,2,\"\"", "AT+UWSC=0,2," + textOf(33), "AT+UWSC=0,2," + textOf(33, sJapanese, 3),
+          "AT+UWSC=0,2," + textOf(33, sEscape)}},
+        {"user name",
+         {"AT+UWSC=0,10,\"\"", "AT+UWSC=0,10," + textOf(64, sJapanese, 3), "AT+UWSC=0,10," + textOf(64)},
+         {"AT+UWSC=0,10," + textOf(65), "AT+UWSC=0,10," + textOf(65, sEscape)}},
+        {"domain",
+         {"AT+UWSC=0,11,\"\"", "AT+UWSC=0,11," + textOf(64, sEscape), "AT+UWSC=0,11," + textOf(64)},
+         {"AT+UWSC=0,11," + textOf(65), "AT+UWSC=0,11," + textOf(65, sJapanese, 3)}},
+        {"host name",
+         {"AT+UNHN=\"\"", "AT+UNHN=" + textOf(64, sJapanese, 3), "AT+UNHN=" + textOf(64)},
+         {"AT+UNHN=" + textOf(65), "AT+UNHN=" + textOf(65, sEscape)}},
+        // The texts no Read gives: each byte the module takes, and the first it refuses.
+        {"certificate name",
+         {"AT+UWSC=0,12,\"a\\1Fb\"", "AT+UWSC=0,12,\" ~\"", "AT+UWSC=0,12," + textOf(64)},
+         {"AT+UWSC=0,12,\"a\x1F"
+          "b\"",
+          "AT+UWSC=0,12,\"a\x7F"
+          "b\"",
+          "AT+UWSC=0,12,\"a\\1\"", "AT+UWSC=0,12," + textOf(65)}},
+        {"key",
+         {"AT+UWSC=0,8,\"\"", "AT+UWSC=0,8," + textOf(64)},
+         {"AT+UWSC=0,8,\"k\x1F"
+          "k\"",
+          "AT+UWSC=0,8," + textOf(65)}},
+        {"open key",
+         {"AT+UWSC=0,6,22", "AT+UWSC=0,6," + QString(132, 'a')},
+         {"AT+UWSC=0,6,", "AT+UWSC=0,6," + QString(134, 'a'), "AT+UWSC=0,6,223"}},
+        {"roaming threshold", {"AT+UWCFG=6,-128", "AT+UWCFG=6,0"}, {"AT+UWCFG=6,-129", "AT+UWCFG=6,1"}},
+        {"world mode", {"AT+UWCFG=11,0", "AT+UWCFG=11,1"}, {"AT+UWCFG=11,2", "AT+UWCFG=11,-1"}},
+        {"block ack", {"AT+UWCFG=23,0", "AT+UWCFG=23,1"}, {"AT+UWCFG=23,2"}},
+        {"quality of service", {"AT+UWCFG=27,0", "AT+UWCFG=27,1"}, {"AT+UWCFG=27,2"}},
+        {"radio tuning",
+         {"AT+UWCFG=2007,0", "AT+UWCFG=2007,999999"},
+         {"AT+UWCFG=2007,1000000", "AT+UWCFG=2007,-1"}},
+        {"radio masks",
+         {"AT+UWCFG=17,0x0", "AT+UWCFG=18,0xFFFFFFFF"},
+         {"AT+UWCFG=17,0x100000000", "AT+UWCFG=18,0x"}},
+        {"channels", {"AT+UWCL=1", "AT+UWCL=196,1"}, {"AT+UWCL=0", "AT+UWCL=197", "AT+UWCL=1,197"}},
+        {"peer",
+         {"AT+UDDRP=0," + url(256) + ",0", "AT+UDDRP=0,\"\",9"},
+         {"AT+UDDRP=0," + url(257) + ",2", "AT+UDDRP=0,\"\",10"}},
+        {"server",
+         {"AT+UDSC=0,0,65535", "AT+UDSC=0,9,1,0", "AT+UDSC=0,1,65535,9"},
+         {"AT+UDSC=0,0,65536", "AT+UDSC=0,10,4502,1", "AT+UDSC=0,1,0,1", "AT+UDSC=0,1,65536,1",
+          "AT+UDSC=0,1,4502,10"}},
+        {"peer link",
+         {"AT+UDCFG=0,0", "AT+UDCFG=104,999999", "AT+UDWS=1,0"},
+         {"AT+UDCFG=2,1000000", "AT+UDWS=1,1000000"}},
+        {"bluetooth", {"AT+UBTCM=0", "AT+UBTDM=3"}, {"AT+UBTCM=4", "AT+UBTDM=-1"}},
+    };
+    return s_rows;
+}
+
+class WifiFileBounds : public WifiFileFromElsewhere, public ::testing::WithParamInterface<int>
+{
+};
+
+std::string boundName(const ::testing::TestParamInfo<int>& info)
+{
+    return QString::fromLatin1(boundRows().at(info.param).name)
+        .replace(' ', '_')
+        .replace('-', '_')
+        .toStdString();
+}
+
+// Whether the simulated module's own command set takes `line` over `store`.
+bool moduleTakes(const std::map<QString, QString>& store, const QString& line)
+{
+    RadioStore scratch;
+    std::string error;
+    EXPECT_TRUE(scratch.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
+    for (const auto& entry : store)
+    {
+        scratch.set(entry.first.toStdString(), entry.second.toStdString());
+    }
+    OdinCommands module(scratch, "7.2.0-19");
+    return module.command(line.mid(2).toUtf8().toStdString()).end != RadioCommands::Result::End::Error;
+}
+} // namespace
+
+// Each setting's values at each end of the range the module takes load, every one of them in
+// one file; one past an end is refused before the first line, the line named (a key's by
+// its command), and the module keeps all it held. The whole-file check and the module agree
+// on each.
+TEST_P(WifiFileBounds, ValuesAtEachEndLoadAndOnePastIsRefusedBeforeTheFirstLine)
+{
+    const BoundRow& row = boundRows().at(GetParam());
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
+    const QString sHidden = QString::fromLatin1(BoardWifi::s_szHiddenCommand);
+    const WifiModulePlan::State held = page->findChild<WirelessControl*>()->moduleState();
+    for (const QString& line : row.past)
+    {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(moduleTakes(before, line));
+        EXPECT_EQ(WifiModulePlan::judge(ODIN, held, {line}, {}, true).sRefusedLine.toStdString(),
+                  line.toStdString());
+        QString sText = sExported;
+        writeFile(sText.replace(sBelow, line + "\n" + sBelow));
+        const int iSent = sent();
+        EXPECT_FALSE(loadFile());
+        ASSERT_FALSE(HasFatalFailure());
+        // A text the page's field cannot hold is named by its field, before the module's rules.
+        const QString sShown = BoardWifi::mayHoldKey(line) ? sHidden : line;
+        EXPECT_TRUE(status() == "DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES: " + sShown ||
+                    status().startsWith("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: "))
+            << status().toStdString();
+        EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
+    }
+    QString sText = sExported;
+    for (const QString& line : row.at)
+    {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(moduleTakes(before, line));
+        EXPECT_EQ(WifiModulePlan::judge(ODIN, held, {line}, {}, true).sRefusedLine.toStdString(), "");
+        sText.replace(sBelow, line + "\n" + sBelow);
+    }
+    writeFile(sText);
+    // What the module's own command set makes of the file's lines.
+    RadioStore expected;
+    std::string error;
+    ASSERT_TRUE(expected.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
+    for (const auto& entry : before)
+    {
+        expected.set(entry.first.toStdString(), entry.second.toStdString());
+    }
+    OdinCommands module(expected, "7.2.0-19");
+    for (QString line : sText.split('\n'))
+    {
+        line.remove('\r');
+        if (line.startsWith("AT") && line != "AT+CPWROFF")
+        {
+            module.command(line.mid(2).toUtf8().toStdString());
+        }
+    }
+    std::map<QString, QString> wanted;
+    for (const auto& entry : expected.values())
+    {
+        wanted[QString::fromStdString(entry.first)] = QString::fromStdString(entry.second);
+    }
+    ASSERT_TRUE(loadFile()) << status().toStdString();
+    EXPECT_EQ(status().toStdString(), "OK") << sText.toStdString();
+    EXPECT_EQ(differences(wanted, storeOf(*radio)), "") << sText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, WifiFileBounds, ::testing::Range(0, int(boundRows().size())), boundName);
