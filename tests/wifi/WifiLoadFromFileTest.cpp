@@ -1929,8 +1929,13 @@ enum class Edit
     BlockAck,
     QualityOfService,
     RoamingThreshold,
+    Gateway,
+    Mask,
+    UserName,
+    DomainName,
+    Channels,
 };
-constexpr int kEdits = 9;
+constexpr int kEdits = 14;
 
 // A module state: the lines drawn, the store the module's own command set made of them
 // over its defaults, and a job with its edit.
@@ -2015,7 +2020,7 @@ public:
             }
         }
         l << "AT+UWCL=" + channels();
-        l << "AT+UNHN=" + quoted(range(0, 3) == 0 ? QString() : "OVK " + QString::number(range(0, 99)));
+        l << "AT+UNHN=" + quoted(hostname());
         static const char* const ports[] = {"1", "80", "502", "1024", "4502", "5313", "65535"};
         if (range(0, 3) == 0)
         {
@@ -2058,6 +2063,29 @@ private:
         }
         return QString::fromUtf8(bytes.isEmpty() ? QByteArray("x") : bytes);
     }
+    // Host names the page's field takes and ones it refuses (a comma, a byte past ASCII),
+    // with the bytes the module escapes.
+    QString hostname()
+    {
+        const QString sNumber = QString::number(range(0, 99));
+        switch (range(0, 7))
+        {
+        case 0:
+            return QString();
+        case 1:
+            return "OVK," + sNumber;
+        case 2:
+            return QString::fromUtf8("caf\xC3\xA9-") + sNumber;
+        case 3:
+            return "OVK\"" + sNumber + "\"";
+        case 4:
+            return "OVK\\" + sNumber;
+        case 5:
+            return "OVK\t" + sNumber;
+        default:
+            return "OVK " + sNumber;
+        }
+    }
     QString channels()
     {
         static const int all[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,
@@ -2081,7 +2109,7 @@ private:
             range(0, 1) == 0 ? QString("192.0.2.%1").arg(range(1, 254)) : QString("controller-1");
         const QString sUrl = QString(range(0, 3) == 0 ? "udp" : "tcp") + "://" + sHost + ":" +
                              QString::number(range(0, 1) == 0 ? 4502 : range(1, 65535));
-        switch (range(0, 4))
+        switch (range(0, 6))
         {
         case 0:
             return QString();
@@ -2091,6 +2119,9 @@ private:
             return sUrl + "/";
         case 3:
             return sUrl + "/?flags=3&keepAlive=5000+1000+5";
+        case 4:
+            // The bytes the module escapes: a backslash, a quote, a control byte.
+            return sUrl + "/?tag=a\\b\"c" + (range(0, 1) == 0 ? "" : "\x01");
         default:
             return sUrl + "/?flush_tx=1&keepAlive=5000+1000+5";
         }
@@ -2113,6 +2144,7 @@ AskedRow askedRow(std::uint32_t seed, int iRow)
     return row;
 }
 
+constexpr int kAskedEdges = 23;
 // The hand edges: each module state the report names, written with no edit.
 AskedRow askedEdge(int i)
 {
@@ -2148,6 +2180,13 @@ AskedRow askedEdge(int i)
         {true, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/\",1"},
         // A byte that is no UTF-8: the page cannot show it, the Write is refused.
         {false, AskedJob::WriteAsRead, "AT+UWSC=0,2,\"Hall\\C3\""},
+        // A peer and a host name holding the bytes the module escapes; a host name the page's
+        // field refuses (a comma) goes back as read.
+        {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?tag=a\\5Cb\\22c\",2"},
+        {true, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?tag=a\\5Cb\\22c\",1"},
+        {false, AskedJob::WriteAsRead, "AT+UNHN=\"OVK\\22\\5C,7\""},
+        // A control byte in the held peer, which goes back in the module's spelling.
+        {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?tag=a\\01b\",2"},
     };
     const auto& e = edges[i];
     AskedRow row;
@@ -2161,7 +2200,6 @@ AskedRow askedEdge(int i)
     row.job = e.job;
     return row;
 }
-constexpr int kAskedEdges = 19;
 constexpr std::uint32_t kAskedSeed = 20261230;
 constexpr int kAskedRows = 24;
 
@@ -2286,6 +2324,50 @@ protected:
             *pExpected = box->isChecked() ? "1" : "0";
             return {*pSetting};
         }
+        case Edit::Gateway:
+        case Edit::Mask:
+        {
+            const bool bGateway = row.edit == Edit::Gateway;
+            auto* field = child<QLineEdit>(bGateway ? "lEd_gateway" : "lEd_subnetMask");
+            if (!shown(field))
+            {
+                return {};
+            }
+            *pExpected = bGateway ? "192.0.2.254" : "255.255.0.0";
+            typeInto(field, *pExpected);
+            *pSetting = bGateway ? "UWSC.103" : "UWSC.102";
+            return {*pSetting};
+        }
+        case Edit::UserName:
+        case Edit::DomainName:
+        {
+            const bool bUser = row.edit == Edit::UserName;
+            auto* field = formChild<QLineEdit>(bUser ? "mylEdWifiUsername" : "mylEdWifiDomainName");
+            if (!shown(field))
+            {
+                return {};
+            }
+            const QString sText = (bUser ? "user-" : "dom-") + QString::number(row.iPick % 10);
+            typeInto(field, sText);
+            *pSetting = bUser ? "UWSC.10" : "UWSC.11";
+            *pExpected = "\"" + sText + "\"";
+            return {*pSetting};
+        }
+        case Edit::Channels:
+        {
+            // A band switched: its channels go or come.
+            auto* band24 = formChild<QCheckBox>("chBx24GHz");
+            auto* band5 = formChild<QCheckBox>("chBx5GHz");
+            QCheckBox* box = band24->isChecked() && band5->isChecked() ? band5
+                             : band24->isChecked()                     ? band5
+                                                                       : band24;
+            if (!shown(box))
+            {
+                return {};
+            }
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            return {"UWCL"};
+        }
         case Edit::RoamingThreshold:
         {
             auto* spin = formChild<QSpinBox>("spBxRoamingThreshold");
@@ -2329,6 +2411,19 @@ protected:
         int iSentBefore = 0;
         bool bStarted = false;
     };
+    static std::string sorted(const QSet<QString>& settings)
+    {
+        QStringList list = settings.values();
+        list.sort();
+        return list.join(',').toStdString();
+    }
+    // The edits of one field that ask for its one setting.
+    static bool fieldByField(Edit edit)
+    {
+        return edit == Edit::Hostname || edit == Edit::Address || edit == Edit::Gateway ||
+               edit == Edit::Mask || edit == Edit::UserName || edit == Edit::DomainName ||
+               edit == Edit::Channels || edit == Edit::RoamingThreshold;
+    }
     // The row's job on the page as read.
     AskedJobRun runAskedJob(const AskedRow& row)
     {
@@ -2343,11 +2438,18 @@ protected:
         switch (row.job)
         {
         case AskedJob::WriteAsRead:
+            // Nothing typed asks for nothing.
+            EXPECT_EQ(sorted(page->askedSettings()), "");
             bStarted = clickedWrite();
             break;
         case AskedJob::WriteAfterAnEdit:
         case AskedJob::EditThenTwoWrites:
             asked = makeEdit(row, &sExpected, &sSetting);
+            if (fieldByField(row.edit) && !asked.isEmpty())
+            {
+                // The page asks for the one setting the field shows, no other.
+                EXPECT_EQ(sorted(page->askedSettings()), sorted(asked)) << "edit " << int(row.edit);
+            }
             iSentBefore = sent();
             bStarted = clickedWrite();
             if (row.job == AskedJob::EditThenTwoWrites && bStarted)
@@ -2425,6 +2527,12 @@ protected:
         {
             EXPECT_FALSE(bOk);
         }
+        if (!bOk && (row.job == AskedJob::WriteAsRead || row.job == AskedJob::WriteAfterAnEdit ||
+                     row.job == AskedJob::ImportThenWrite))
+        {
+            // A Write the module would stop part way is refused before its first line.
+            EXPECT_EQ(sent(), iSentBefore) << "a Write that failed part way: " << status().toStdString();
+        }
         if (bOk && !sSetting.isEmpty())
         {
             // What the user changed, the module holds.
@@ -2451,10 +2559,17 @@ protected:
         };
         const bool bServer = at("UWSC.100") == "1";
         const QByteArray ssid = QByteArray::fromStdString(at("UWSC.2"));
+        // A control byte (escaped \0x, \1x or \7F) the host name's field cannot carry.
+        const auto control = [&at](const char* key)
+        {
+            const std::string v = at(key);
+            return v.find("\\0") != std::string::npos || v.find("\\1") != std::string::npos ||
+                   v.find("\\7F") != std::string::npos;
+        };
         return QString::fromUtf8(ssid).toUtf8() == ssid && at("UWSC.2").find('\\') == std::string::npos &&
                at("UWSC.2").find('"', 1) == at("UWSC.2").size() - 1 && at("UWSC.5") != "5" &&
                (!bServer || at("UDSC") != "0") && (bServer || at("UDDRP").compare(0, 3, "\"\",") != 0) &&
-               row.edit != Edit::SecurityTypeWithKey;
+               !control("UNHN") && row.edit != Edit::SecurityTypeWithKey;
     }
 };
 } // namespace
