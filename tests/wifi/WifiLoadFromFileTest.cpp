@@ -2636,17 +2636,17 @@ struct FleetStep
     }
 };
 
-// Three tools drawn from a fixed seed: each module's settings from the asked table's lines,
+// Two tools drawn from a fixed seed: each module's settings from the asked table's lines,
 // its firmware from every one the module knows, its job from those a user makes.
 std::vector<FleetModule> fleetRow(std::uint32_t seed, int iRow)
 {
     AskedLineGenerator lines(seed * 31u + 7u);
     std::mt19937 random(seed * 7919u + std::uint32_t(iRow));
     std::vector<FleetModule> fleet;
-    for (int i = 0; i <= iRow * 3 + 2; ++i)
+    for (int i = 0; i <= iRow * 2 + 1; ++i)
     {
         const QStringList drawn = lines.next();
-        if (i < iRow * 3)
+        if (i < iRow * 2)
         {
             continue;
         }
@@ -2664,23 +2664,21 @@ std::vector<FleetModule> fleetRow(std::uint32_t seed, int iRow)
     return fleet;
 }
 
-// The report's fleet, a plain client module each, read newest first and back: each older
-// module after a newer one; then a Write and a Load of each kind of firmware after another.
+// The report's fleet, a plain client module each: each older module after a newer one and
+// back; then a Write and a Load of each kind of firmware after another.
 std::vector<FleetModule> fleetEdge(int i)
 {
-    static const std::vector<std::vector<std::pair<const char*, AskedJob>>> s_edges{
-        {{"7.2.0-19", AskedJob::WriteAsRead},
-         {"6.0.1-2", AskedJob::WriteAsRead},
-         {"7.2.0-19", AskedJob::WriteAsRead}},
-        {{"7.2.0-18", AskedJob::WriteAsRead},
-         {"7.0.2-15", AskedJob::WriteAsRead},
-         {"7.0.0-11", AskedJob::WriteAsRead}},
-        {{"7.2.0-19", AskedJob::ExportThenLoad},
-         {"7.0.2-14", AskedJob::ExportThenLoad},
-         {"4.1.0-3", AskedJob::ExportThenLoad}},
-        {{"4.1.0-3", AskedJob::WriteAsRead},
-         {"7.0.2-15", AskedJob::ExportThenLoad},
-         {"7.2.0-19", AskedJob::ImportThenWrite}},
+    using Tool = std::pair<const char*, AskedJob>;
+    static const std::vector<std::vector<Tool>> s_edges{
+        {{"7.2.0-19", AskedJob::WriteAsRead}, {"6.0.1-2", AskedJob::WriteAsRead}},
+        {{"6.0.1-2", AskedJob::WriteAsRead}, {"7.2.0-19", AskedJob::WriteAsRead}},
+        {{"7.2.0-19", AskedJob::WriteAsRead}, {"7.2.0-18", AskedJob::WriteAsRead}},
+        {{"7.2.0-18", AskedJob::WriteAsRead}, {"7.0.2-15", AskedJob::WriteAsRead}},
+        {{"7.0.2-15", AskedJob::WriteAsRead}, {"7.0.0-11", AskedJob::WriteAsRead}},
+        {{"7.2.0-19", AskedJob::ExportThenLoad}, {"7.0.2-14", AskedJob::ExportThenLoad}},
+        {{"7.0.2-14", AskedJob::ExportThenLoad}, {"4.1.0-3", AskedJob::ExportThenLoad}},
+        {{"4.1.0-3", AskedJob::WriteAsRead}, {"7.0.2-15", AskedJob::ExportThenLoad}},
+        {{"7.0.2-15", AskedJob::ExportThenLoad}, {"7.2.0-19", AskedJob::ImportThenWrite}},
     };
     const QStringList client{"AT+UWSC=0,100,2",
                              "AT+UWSC=0,2,\"Hall4\"",
@@ -2701,9 +2699,9 @@ std::vector<FleetModule> fleetEdge(int i)
     }
     return fleet;
 }
-constexpr int kFleetEdges = 4;
+constexpr int kFleetEdges = 9;
 constexpr std::uint32_t kFleetSeed = 20261231;
-constexpr int kFleetRows = 12;
+constexpr int kFleetRows = 24;
 
 // Several tools docked in turn under one program (its one command set, its one page): each
 // tool's Read and job give what they give in a program started for that tool alone.
@@ -2754,8 +2752,8 @@ protected:
             inFleet.push_back(step(m));
             ASSERT_FALSE(HasFatalFailure());
         }
-        // Each tool alone in a program of its own.
-        for (size_t i = 0; i < fleet.size(); ++i)
+        // Each tool alone in a program of its own (the first one's program was one).
+        for (size_t i = 1; i < fleet.size(); ++i)
         {
             JobsOfEachKind alone;
             alone.setTimeScale(kJobDelayScale);
@@ -2773,10 +2771,13 @@ protected:
                 << "tool " << i + 1 << " (" << fleet[i].firmware << ") in the fleet:\n"
                 << inFleet[i].describe() << "\nalone:\n"
                 << fresh.describe();
-            EXPECT_EQ(fresh.sRead, "OK") << fleet[i].firmware;
+        }
+        for (size_t i = 0; i < fleet.size(); ++i)
+        {
+            EXPECT_EQ(inFleet[i].sRead, "OK") << fleet[i].firmware;
             if (bPlain)
             {
-                EXPECT_EQ(fresh.sJob, "OK") << fleet[i].firmware;
+                EXPECT_EQ(inFleet[i].sJob, "OK") << fleet[i].firmware;
             }
         }
     }
