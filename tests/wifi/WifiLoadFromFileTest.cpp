@@ -2912,6 +2912,8 @@ const std::vector<BoundRow>& boundRows()
     const QString sEscape = "\\5C";
     const QString sUrl = "tcp://192.0.2.7:4502/?";
     const auto url = [&](int iBytes) { return "\"" + sUrl + QString(iBytes - sUrl.size(), 'k') + "\""; };
+    // 78 characters of three bytes after the 22 of the address: 256 bytes.
+    const QString sWideUrl = "\"" + sUrl + QString(78, sJapanese.at(0));
     static const std::vector<BoundRow> s_rows{
         {"station switch", {"AT+UWSCA=0,1", "AT+UWSCA=0,4"}, {"AT+UWSCA=0,5", "AT+UWSCA=0,-1"}},
         {"start-up flag", {"AT+UWSC=0,0,0", "AT+UWSC=0,0,1"}, {"AT+UWSC=0,0,2", "AT+UWSC=0,0,-1"}},
@@ -2964,8 +2966,9 @@ const std::vector<BoundRow>& boundRows()
          {"AT+UWCFG=17,0x100000000", "AT+UWCFG=18,0x"}},
         {"channels", {"AT+UWCL=1", "AT+UWCL=196,1"}, {"AT+UWCL=0", "AT+UWCL=197", "AT+UWCL=1,197"}},
         {"peer",
-         {"AT+UDDRP=0," + url(256) + ",0", "AT+UDDRP=0,\"\",9"},
-         {"AT+UDDRP=0," + url(257) + ",2", "AT+UDDRP=0,\"\",10"}},
+         {"AT+UDDRP=0," + url(256) + ",0", "AT+UDDRP=0," + sWideUrl + "\",1", "AT+UDDRP=0,\"\",9"},
+         {"AT+UDDRP=0," + url(257) + ",2", "AT+UDDRP=0," + sWideUrl + sEscape + "\",2",
+          "AT+UDDRP=0,\"\",10"}},
         {"server",
          {"AT+UDSC=0,0,65535", "AT+UDSC=0,9,1,0", "AT+UDSC=0,1,65535,9"},
          {"AT+UDSC=0,0,65536", "AT+UDSC=0,10,4502,1", "AT+UDSC=0,1,0,1", "AT+UDSC=0,1,65536,1",
