@@ -493,9 +493,13 @@ Enum_Parse BoardODIN::parseWriteAnswer(WifiCommandWrite command, const QString& 
         return result;
     }
     case SPECIFIC_PARAMS_WRITE:
-        return bFailed && isVersionKnown() && m_moduleVersion.major <= 6 ? PARSE_OK : verdict;
+        return bFailed && isVersionKnown() && !firmwareTakes(m_moduleVersion, QStringLiteral("UDCFG"), 4)
+                   ? PARSE_OK
+                   : verdict;
     case FORCE_WORLD_MODE:
-        return bFailed && isVersionKnown() && m_moduleVersion.major <= 4 ? PARSE_OK : verdict;
+        return bFailed && isVersionKnown() && !firmwareTakes(m_moduleVersion, QStringLiteral("UWCFG"), 11)
+                   ? PARSE_OK
+                   : verdict;
     case RESTART:
         if (verdict == PARSE_OK)
         {
@@ -518,16 +522,54 @@ Enum_Parse BoardODIN::parseWriteAnswer(WifiCommandWrite command, const QString& 
 void BoardODIN::setVersion(const QString& text)
 {
     m_moduleVersion.parse(text);
-    m_bBlockAckSupported = m_moduleVersion.packed > s_uiBlockAckAfter;
-    m_bQosSupported = m_moduleVersion.packed > s_uiQosAfter;
-    if (m_bBlockAckSupported)
+    m_bBlockAckSupported = firmwareTakes(m_moduleVersion, QStringLiteral("UWCFG"), 23);
+    m_bQosSupported = firmwareTakes(m_moduleVersion, QStringLiteral("UWCFG"), 27);
+    // The read table is this module's: a module is never asked what its firmware lacks
+    // because an earlier one had it.
+    const auto enter = [this](WifiCommandRead command, bool bTaken, const char* text)
     {
-        m_mapCommandRead[BLOCK_ACK_READ] = QStringLiteral("+UWCFG=23");
-    }
-    if (m_bQosSupported)
+        if (bTaken)
+        {
+            m_mapCommandRead[command] = QString::fromLatin1(text);
+        }
+        else
+        {
+            m_mapCommandRead.remove(command);
+        }
+    };
+    enter(BLOCK_ACK_READ, m_bBlockAckSupported, "+UWCFG=23");
+    enter(QUALITY_OF_SERVICE_READ, m_bQosSupported, "+UWCFG=27");
+}
+
+bool BoardODIN::firmwareTakes(const ModuleVersion& version, const QString& command, long parameter)
+{
+    const bool bPerformance = version.packed > s_uiQosAfter;
+    if (command == QLatin1String("UWCFG"))
     {
-        m_mapCommandRead[QUALITY_OF_SERVICE_READ] = QStringLiteral("+UWCFG=27");
+        switch (parameter)
+        {
+        case 11:
+            return version.major > 4;
+        case 23:
+            return version.packed > s_uiBlockAckAfter;
+        case 17:
+        case 18:
+        case 27:
+        case 2007:
+            return bPerformance;
+        default:
+            return true;
+        }
     }
+    if (command == QLatin1String("UDCFG"))
+    {
+        return parameter == 4 ? version.major > 6 : parameter != 104 || bPerformance;
+    }
+    if (command == QLatin1String("UBTCM") || command == QLatin1String("UBTDM"))
+    {
+        return bPerformance;
+    }
+    return true;
 }
 
 void BoardODIN::extractReadValue(WifiCommandRead command, QString& value)
@@ -669,7 +711,11 @@ void BoardODIN::getListOfCommandToExport(const Wifi_config_data& data, QList<Wif
 {
     list << DEFAULT_REMOTE_PEER_DISABLE_WRITE;
     BoardWifi::getListOfCommandToExport(data, list);
-    list << FORCE_WORLD_MODE;
+    // A firmware without world mode would stop a load at its line.
+    if (!isVersionKnown() || firmwareTakes(m_moduleVersion, QStringLiteral("UWCFG"), 11))
+    {
+        list << FORCE_WORLD_MODE;
+    }
     // The module refuses an empty address or mask (a DHCP tool reads back none): the
     // file leaves them out so that it writes back. An empty gateway is the module's own.
     if (!data.sIpAddress.isEmpty())

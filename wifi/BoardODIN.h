@@ -23,6 +23,10 @@ public:
     bool isBlockAckSupported() const { return m_bBlockAckSupported; }
     const ModuleVersion& getModuleVersion() const { return m_moduleVersion; }
 
+    // Whether firmware `version` takes the setting of `command` ("UWCFG", "UDCFG", "UBTCM",
+    // "UBTDM") with its parameter number; what every firmware takes is taken.
+    static bool firmwareTakes(const ModuleVersion& version, const QString& command, long parameter);
+
 protected:
     QString getReadAnswerPrefix(WifiCommandRead command) const override;
     Enum_Parse parseReadAnswer(WifiCommandRead command, const QString& text, QStringList& dataLines) override;

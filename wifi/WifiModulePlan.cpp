@@ -187,6 +187,14 @@ bool moduleAddress(const QString& text, bool& bPlain)
                                             });
 }
 
+// One of the jobs' own lines, which the module takes whatever it holds (its queries too).
+bool isFixedLine(const QString& line)
+{
+    const QList<QPair<QString, QString>>& fixed = WifiModulePlan::fixedLines();
+    return std::any_of(fixed.cbegin(), fixed.cend(),
+                       [&line](const QPair<QString, QString>& f) { return f.first == line; });
+}
+
 // The module's texts: the most bytes it keeps of each.
 constexpr int kMaxText = 64;
 constexpr int kMaxSsid = 32;
@@ -267,6 +275,7 @@ WifiModulePlan::State WifiModulePlan::stateOfRecord(Enum_Type_Board_Wifi kind, c
         // judgement rests on what the lines set and erase.
         return s;
     }
+    s.sFirmware = d.sSoftwareVersion;
     static const QMap<int, QString> s_ipMode{{0, "1"}, {1, "2"}};
     static const QMap<int, QString> s_security{{0, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {6, "5"}};
     if (s_ipMode.contains(d.iIpAssignment))
@@ -328,7 +337,7 @@ WifiModulePlan::State WifiModulePlan::stateOfRecord(Enum_Type_Board_Wifi kind, c
 }
 
 bool WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>& setBy, bool& bPlain,
-                               bool& bSwitchedOff)
+                               bool& bSwitchedOff, const ModuleVersion* pFirmware, bool& bLacked)
 {
     if (line == QLatin1String("AT&W0"))
     {
@@ -355,6 +364,12 @@ bool WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
         put(state, setting, value);
         setBy.insert(setting);
         return true;
+    };
+    // A setting the module's firmware does not have: the module refuses the line.
+    const auto lacks = [&](long parameter)
+    {
+        bLacked = pFirmware != nullptr && !BoardODIN::firmwareTakes(*pFirmware, sName, parameter);
+        return bLacked;
     };
     long n = 0;
     long value = 0;
@@ -430,7 +445,7 @@ bool WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
     }
     if (sName == QLatin1String("UWCFG"))
     {
-        if (a.size() != 2 || !number(a.at(0), 0, 9999, n))
+        if (a.size() != 2 || !number(a.at(0), 0, 9999, n) || lacks(n))
         {
             return false;
         }
@@ -513,13 +528,14 @@ bool WifiModulePlan::applyOdin(State& state, const QString& line, QSet<QString>&
     if (sName == QLatin1String("UDCFG") || sName == QLatin1String("UDWS"))
     {
         const QList<long> known = sName == QLatin1String("UDWS") ? QList<long>{1} : QList<long>{0, 2, 4, 104};
-        return a.size() == 2 && number(a.at(0), 0, 65535, n) && known.contains(n) &&
+        return a.size() == 2 && number(a.at(0), 0, 65535, n) && known.contains(n) && !lacks(n) &&
                number(a.at(1), 0, 999999, value) &&
                set(sName + "." + QString::number(n), QString::number(value));
     }
     if (sName == QLatin1String("UBTCM") || sName == QLatin1String("UBTDM"))
     {
-        return a.size() == 1 && number(a.first(), 0, 3, value) && set(sName, QString::number(value));
+        return !lacks(0) && a.size() == 1 && number(a.first(), 0, 3, value) &&
+               set(sName, QString::number(value));
     }
     return false;
 }
@@ -551,13 +567,17 @@ void WifiModulePlan::applyConnectBlue(State& state, const QString& line, QSet<QS
 
 void WifiModulePlan::apply(Enum_Type_Board_Wifi kind, State& state, const QStringList& lines,
                            QSet<QString>* setBy, QString* pOrderFault, QString* pRefusedLine,
-                           QString* pNotPlainLine)
+                           QString* pNotPlainLine, QStringList* pFirmwareLacks)
 {
     QSet<QString> set;
     QString sOrderFault;
     QString sRefused;
     QString sNotPlain;
+    QStringList lacked;
     bool bSwitchedOff = false;
+    ModuleVersion firmware;
+    firmware.parse(state.sFirmware);
+    const ModuleVersion* pFirmware = state.sFirmware.isEmpty() ? nullptr : &firmware;
     for (QString line : lines)
     {
         line.remove('\r').remove('\n');
@@ -572,8 +592,13 @@ void WifiModulePlan::apply(Enum_Type_Board_Wifi kind, State& state, const QStrin
             sOrderFault = line;
         }
         bool bPlain = true;
-        const bool bTaken = applyOdin(state, line, set, bPlain, bSwitchedOff);
-        if (!bTaken && sRefused.isEmpty())
+        bool bLacked = false;
+        const bool bTaken = applyOdin(state, line, set, bPlain, bSwitchedOff, pFirmware, bLacked);
+        if (bLacked)
+        {
+            lacked << line;
+        }
+        else if (!bTaken && sRefused.isEmpty() && !isFixedLine(line))
         {
             sRefused = line;
         }
@@ -597,6 +622,10 @@ void WifiModulePlan::apply(Enum_Type_Board_Wifi kind, State& state, const QStrin
     if (pNotPlainLine != nullptr)
     {
         *pNotPlainLine = sNotPlain;
+    }
+    if (pFirmwareLacks != nullptr)
+    {
+        *pFirmwareLacks = lacked;
     }
 }
 
@@ -643,7 +672,7 @@ WifiModulePlan::Outcome WifiModulePlan::judge(Enum_Type_Board_Wifi kind, const S
     Outcome o;
     o.after = before;
     QSet<QString> set;
-    apply(kind, o.after, lines, &set, &o.sOrderFault, &o.sRefusedLine, &o.sNotPlainLine);
+    apply(kind, o.after, lines, &set, &o.sOrderFault, &o.sRefusedLine, &o.sNotPlainLine, &o.firmwareLacks);
     o.setBy = set;
     const QStringList fixed = fixedStepSettings(kind);
     for (const QString& setting : changed(kind, before, o.after))
@@ -840,6 +869,28 @@ WifiCommandWrite WifiModulePlan::commandOf(const QString& setting)
         {"S.3023", QUALITY_OF_SERVICE_WRITE},
         {"S.4012", RSSI_THRESHOLD_WRITE}};
     return s_commands.value(setting, UNKNOWN_COMMAND_WRITE);
+}
+
+QString WifiModulePlan::settingOfLine(const QString& line)
+{
+    static const QRegularExpression s_form("^AT\\+([A-Z]+)=([0-9]+)?(,([0-9]+))?");
+    const QRegularExpressionMatch m = s_form.match(line.trimmed());
+    if (!m.hasMatch())
+    {
+        return QString();
+    }
+    const QString sName = m.captured(1);
+    if (sName == QLatin1String("UWSC") && !m.captured(4).isEmpty())
+    {
+        return sName + '.' + m.captured(4);
+    }
+    if ((sName == QLatin1String("UWCFG") || sName == QLatin1String("UDCFG") ||
+         sName == QLatin1String("UDWS")) &&
+        !m.captured(2).isEmpty())
+    {
+        return sName + '.' + m.captured(2);
+    }
+    return sName;
 }
 
 QString WifiModulePlan::heldServer(const State& state)

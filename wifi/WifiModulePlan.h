@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class BoardWifi;
+struct ModuleVersion;
 
 // What a job that sends AT lines does to the radio module, judged on the module's whole
 // state: the state before (as last read), the lines applied as the module applies them,
@@ -28,9 +29,12 @@ public:
     {
         QMap<QString, QString> values;
         QSet<QString> unknown;
+        // The module's firmware as the Read gave it; empty when not known, and then the
+        // lines are judged as every firmware's.
+        QString sFirmware;
         bool operator==(const State& other) const
         {
-            return values == other.values && unknown == other.unknown;
+            return values == other.values && unknown == other.unknown && sFirmware == other.sFirmware;
         }
     };
 
@@ -48,11 +52,14 @@ public:
         QStringList mayChange;
         // A line out of the module's order: the job would stop part way. Empty when none.
         QString sOrderFault;
-        // The first line the module's command set refuses (command, parameter, range), and
-        // the first whose numbers are not written as the module's plain decimals (the module
-        // may read them as others). Empty when none.
+        // The first line the module's command set refuses (command, parameter, range; the
+        // jobs' own lines aside), and the first whose numbers are not written as the module's
+        // plain decimals (the module may read them as others). Empty when none.
         QString sRefusedLine;
         QString sNotPlainLine;
+        // The lines of settings the module's firmware does not have, in order (a Write's
+        // job lets the module refuse them; a file's would stop there).
+        QStringList firmwareLacks;
     };
 
     // Every setting a line of the module's command set can change, in a fixed order: those
@@ -70,11 +77,12 @@ public:
 
     // Applies `lines` to `state` as the module does (a line it refuses changes nothing);
     // `setBy` gets what they set, `pOrderFault` the first line out of the module's order,
-    // `pRefusedLine` the first it refuses and `pNotPlainLine` the first whose numbers are
-    // not plain decimals.
+    // `pRefusedLine` the first it refuses but for the settings its firmware lacks, which go
+    // to `pFirmwareLacks`, and `pNotPlainLine` the first whose numbers are not plain decimals.
     static void apply(Enum_Type_Board_Wifi kind, State& state, const QStringList& lines,
                       QSet<QString>* setBy = nullptr, QString* pOrderFault = nullptr,
-                      QString* pRefusedLine = nullptr, QString* pNotPlainLine = nullptr);
+                      QString* pRefusedLine = nullptr, QString* pNotPlainLine = nullptr,
+                      QStringList* pFirmwareLacks = nullptr);
     // The settings whose value differs between the two states, or is unknown before and
     // set after; a setting unknown after is not changed by the job.
     static QStringList changed(Enum_Type_Board_Wifi kind, const State& before, const State& after);
@@ -105,6 +113,9 @@ public:
 
     // The setting a page shows for a store setting, as the command that writes it.
     static WifiCommandWrite commandOf(const QString& setting);
+    // The store setting an ODIN line is for ("UWSC.2", "UDDRP"...); empty for a line of no
+    // setting's form.
+    static QString settingOfLine(const QString& line);
 
     // The module's server as last read, "type,port,option"; empty when none or not read.
     static QString heldServer(const State& state);
@@ -117,9 +128,10 @@ public:
 
 private:
     // False where the module refuses the line; bPlain false where a number in it is not
-    // written as the module writes it.
+    // written as the module writes it, bLacked true where `pFirmware` (null: not known)
+    // does not take it.
     static bool applyOdin(State& state, const QString& line, QSet<QString>& setBy, bool& bPlain,
-                          bool& bSwitchedOff);
+                          bool& bSwitchedOff, const ModuleVersion* pFirmware, bool& bLacked);
     static void applyConnectBlue(State& state, const QString& line, QSet<QString>& setBy);
     static void put(State& state, const QString& setting, const QString& value);
 };

@@ -598,6 +598,15 @@ void WirelessWidget::writeWifiParam()
         showStatus(tr("DCT_MOT_WIFI_WRITE_WOULD_ERASE") + ": " + erased.join(", "), "NOK");
         return;
     }
+    if (!outcome.sRefusedLine.isEmpty())
+    {
+        // The job would stop at that line, part of the page written.
+        const QString sName = moduleSettingName(WifiModulePlan::settingOfLine(outcome.sRefusedLine));
+        qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO)
+                             << ": write refused, the module refuses its line for" << sName;
+        showStatus(tr("DCT_MOT_WIFI_WRITE_LINE_THE_MODULE_REFUSES") + ": " + sName, "NOK");
+        return;
+    }
     m_jobState = outcome.after;
     emit sg_writeStarted();
     m_eRunningJob = WRITE_JOB;
@@ -1004,6 +1013,14 @@ WirelessWidget::FileVerdict WirelessWidget::judgeFile(const QString& sPath)
     // A key's line is named by its command, never shown, however it is spelled.
     const auto shown = [](const QString& sLine)
     { return BoardWifi::mayHoldKey(sLine) ? QString::fromLatin1(BoardWifi::s_szHiddenCommand) : sLine; };
+    if (!outcome.firmwareLacks.isEmpty())
+    {
+        // A file made for a newer module: nothing goes that this one would stop at.
+        v.sRefusal =
+            tr("DCT_MOT_WIFI_FILE_LINES_FIRMWARE_%1_LACKS").arg(m_pControl->moduleState().sFirmware) + ": " +
+            outcome.firmwareLacks.join(", ");
+        return v;
+    }
     if (!outcome.sRefusedLine.isEmpty())
     {
         v.sRefusal = tr("DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES") + ": " + shown(outcome.sRefusedLine);

@@ -2376,6 +2376,14 @@
       <translation>Nothing was sent and the tool keeps its settings: its lines would change these settings of the module, which it does not set</translation>
     </message>
     <message>
+      <source>DCT_MOT_WIFI_WRITE_LINE_THE_MODULE_REFUSES</source>
+      <translation>Nothing was sent and the tool keeps its settings: the module would refuse what the Write sends for this setting (mend it on the page, or read the tool again)</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_LINES_FIRMWARE_%1_LACKS</source>
+      <translation>Nothing was sent and the tool keeps its settings: the module's firmware %1 does not take these lines of the file, which a Write leaves out for it (remove them from the file and load it again)</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES</source>
       <translation>Nothing was sent and the tool keeps its settings: the module would refuse this line of the file (mend it and load the file again)</translation>
     </message>

@@ -1,7 +1,7 @@
 // The Wi-Fi load's judgement of what a parameter file does to an ODIN module: the first
-// bytes draw the module's state over every setting it stores (each byte one choice), the
-// rest is the file. The simulated module takes the file's kept lines, as the load sends
-// them, up to the first it or the judgement refuses, or its switch-off.
+// bytes draw the module's state over every setting it stores and its firmware (each byte
+// one choice), the rest is the file. The simulated module takes the file's kept lines, as
+// the load sends them, up to the first it or the judgement refuses, or its switch-off.
 // - A file the judgement lets go is taken by the module line for line.
 // - From the module's whole store as the state before, the state after holds every
 //   setting's value as the module's store does, and every setting of the store that the
@@ -46,7 +46,7 @@ private:
     size_t m_used = 0;
 };
 
-constexpr size_t kDraws = 32;
+constexpr size_t kDraws = 33;
 
 std::map<std::string, std::string> drawState(Draws& d)
 {
@@ -112,6 +112,15 @@ std::map<std::string, std::string> drawState(Draws& d)
     return e;
 }
 
+// The module's firmware, one of each kind of command set the module has (the first the
+// newest: a seed's byte 0 draws it).
+std::string drawFirmware(Draws& d)
+{
+    static const char* const firmwares[] = {"7.2.0-19", "7.2.0-18", "7.0.2-15", "7.0.2-14",
+                                            "7.0.0-11", "6.0.1-2",  "4.1.0-3"};
+    return firmwares[d.pick(7)];
+}
+
 // The module's name of a setting the judgement names otherwise.
 std::string storeName(const QString& setting)
 {
@@ -139,12 +148,13 @@ QString judged(const std::string& name, const std::string& stored)
 }
 
 // The state as a Read gives it: the settings it reads; the keys and the rest unknown.
-WifiModulePlan::State readState(const std::map<std::string, std::string>& store)
+WifiModulePlan::State readState(const std::map<std::string, std::string>& store, const std::string& firmware)
 {
     static const QStringList s_read{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2",
                                     "UWSC.5",   "UWSC.10",  "UWSC.11",  "UDDRP",    "UDSC",
                                     "UNHN",     "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27"};
     WifiModulePlan::State s;
+    s.sFirmware = QString::fromStdString(firmware);
     for (const QString& setting : WifiModulePlan::trackedSettings(ODIN))
     {
         const auto it = store.find(storeName(setting));
@@ -161,9 +171,10 @@ WifiModulePlan::State readState(const std::map<std::string, std::string>& store)
 }
 
 // The state of the whole store: every setting known, a key absent known not held.
-WifiModulePlan::State wholeState(const std::map<std::string, std::string>& store)
+WifiModulePlan::State wholeState(const std::map<std::string, std::string>& store, const std::string& firmware)
 {
     WifiModulePlan::State s;
+    s.sFirmware = QString::fromStdString(firmware);
     for (const QString& setting : WifiModulePlan::trackedSettings(ODIN))
     {
         const auto it = store.find(storeName(setting));
@@ -289,7 +300,7 @@ bool ownSettingLine(const QString& line)
 }
 
 // Whether the module, as it stands, takes `line`; it is left as it was.
-bool takes(const RadioStore& store, const QString& line)
+bool takes(const RadioStore& store, const QString& line, const std::string& firmware)
 {
     RadioStore scratch;
     std::string error;
@@ -299,7 +310,7 @@ bool takes(const RadioStore& store, const QString& line)
     {
         scratch.set(entry.first, entry.second);
     }
-    OdinCommands module(scratch, "7.2.0-19");
+    OdinCommands module(scratch, firmware);
     const std::string text = QString(line).remove('\r').remove('\n').toStdString();
     return text.size() < 1024 && module.command(text.substr(2)).end != RadioCommands::Result::End::Error;
 }
@@ -326,6 +337,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Draws draws(data, kDraws);
     const std::map<std::string, std::string> drawn = drawState(draws);
+    const std::string firmware = drawFirmware(draws);
     const QByteArray content(reinterpret_cast<const char*>(data) + kDraws, int(size - kDraws));
 
     BoardODIN board;
@@ -344,7 +356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         store.set(entry.first, entry.second);
     }
     const std::map<std::string, std::string> before = store.values();
-    OdinCommands module(store, "7.2.0-19");
+    OdinCommands module(store, firmware);
     // Each line as the load sends it, its line ends dropped, up to one the judgement refuses
     // (the load would send none of the file) or the module refuses.
     QStringList taken;
@@ -352,11 +364,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& line : kept)
     {
         WifiModulePlan::State scratch;
+        scratch.sFirmware = QString::fromStdString(firmware);
         QString judgedRefused;
-        WifiModulePlan::apply(ODIN, scratch, {line}, nullptr, nullptr, &judgedRefused);
-        if (!judgedRefused.isEmpty())
+        QStringList lacked;
+        WifiModulePlan::apply(ODIN, scratch, {line}, nullptr, nullptr, &judgedRefused, nullptr, &lacked);
+        if (!judgedRefused.isEmpty() || !lacked.isEmpty())
         {
-            if (ownSettingLine(line) && takes(store, line))
+            if (ownSettingLine(line) && takes(store, line, firmware))
                 abort();
             break;
         }
@@ -379,14 +393,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::map<std::string, std::string> after = store.values();
 
     // A file the load sends goes through: no line of it is refused.
-    const WifiModulePlan::Outcome whole = WifiModulePlan::judge(ODIN, readState(before), kept, {}, true);
-    if (refused && whole.sRefusedLine.isEmpty() && whole.sOrderFault.isEmpty())
+    const WifiModulePlan::Outcome whole =
+        WifiModulePlan::judge(ODIN, readState(before, firmware), kept, {}, true);
+    if (refused && whole.sRefusedLine.isEmpty() && whole.firmwareLacks.isEmpty() &&
+        whole.sOrderFault.isEmpty())
         abort();
 
     // The lines the module took, judged on its whole store, end as its store, and the
     // settings named as erased are those that changed which no line sets (the jobs' fixed
     // steps and the keys the ending type does not join with aside).
-    const WifiModulePlan::Outcome known = WifiModulePlan::judge(ODIN, wholeState(before), taken, {}, true);
+    const WifiModulePlan::Outcome known =
+        WifiModulePlan::judge(ODIN, wholeState(before, firmware), taken, {}, true);
     compareWithStore(known.after, before, after);
     const std::set<std::string> set = settingsSet(taken);
     const auto type = after.find("UWSC.5");
@@ -403,7 +420,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // The same on the state a Read gives, and what the judgement names.
-    const WifiModulePlan::Outcome outcome = WifiModulePlan::judge(ODIN, readState(before), taken, {}, true);
+    const WifiModulePlan::Outcome outcome =
+        WifiModulePlan::judge(ODIN, readState(before, firmware), taken, {}, true);
     compareWithStore(outcome.after, before, after);
     const QString key = WifiModulePlan::keyInUse(ODIN, outcome.after);
     const QStringList fixed = WifiModulePlan::fixedStepSettings(ODIN);

@@ -174,9 +174,15 @@ TEST_F(CommandSetBytesTest, OdinFirmwareVersions)
     const Case cases[] = {{"7.0.2-14", false, false, "/?flush_tx=1&keepAlive=5000+1000+5"},
                           {"7.0.2-15", true, false, "/?flush_tx=1&keepAlive=5000+1000+5"},
                           {"7.2.0-19", true, true, "/?flags=3&keepAlive=5000+1000+5"}};
-    for (const Case& c : cases)
+    // Each on a command set of its own, then on one, newest first and back: each module is
+    // judged by its own version.
+    BoardODIN shared;
+    int iRun = 0;
+    for (const int i : {0, 1, 2, 2, 1, 0, 2, 0, 1})
     {
-        BoardODIN board;
+        const Case& c = cases[i];
+        BoardODIN own;
+        BoardODIN& board = iRun++ < 3 ? own : shared;
         ASSERT_EQ(board.parse(SW_VERSION_W, QByteArray(c.version) + "\r\nOK\r\n"), PARSE_OK);
         EXPECT_EQ(board.getWifiConfigData()->sSoftwareVersion, c.version);
         EXPECT_EQ(board.isBlockAckSupported(), c.bBlockAck) << c.version;
@@ -192,6 +198,8 @@ TEST_F(CommandSetBytesTest, OdinFirmwareVersions)
         EXPECT_EQ(build(board, QUALITY_OF_SERVICE_WRITE, d),
                   c.bQos ? QList<QByteArray>{"AT+UWCFG=27,0\r\n"} : QList<QByteArray>{});
         EXPECT_EQ(board.buildCommandRead(BLOCK_ACK_READ).first(), c.bBlockAck ? "AT+UWCFG=23\r\n" : "AT\r\n");
+        EXPECT_EQ(board.buildCommandRead(QUALITY_OF_SERVICE_READ).first(),
+                  c.bQos ? "AT+UWCFG=27\r\n" : "AT\r\n");
         EXPECT_EQ(build(board, PERFORMANCE_PARAMETERS_WRITE, d).size(), c.bQos ? 6 : 0);
     }
 }

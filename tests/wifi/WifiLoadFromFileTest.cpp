@@ -219,21 +219,11 @@ protected:
     void openOn(const ModuleState& state) { openOnStore(storeEntries(state)); }
     // The simulator's module holding `entries` over its defaults, the page on it, read once.
     void openOnStore(const std::map<std::string, std::string>& entries, Enum_Type_Board_Wifi kind = ODIN,
-                     bool bRead = true)
+                     bool bRead = true, const QString& sFirmware = QString())
     {
-        const QByteArray module = kind == ODIN ? "odin" : "connectblue";
         page.reset();
-        radio = std::make_unique<SimulatedRadio>();
-        QFile store(radio->path("tool.txt.radio"));
-        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write("module=" + module + "\n");
-        for (const auto& entry : entries)
-        {
-            store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
-        }
-        store.close();
-        ASSERT_TRUE(radio->start(module, {"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
-                                          QString::number(kQuickRestartMs)}));
+        radio = startRadio(entries, kind, sFirmware);
+        ASSERT_NE(radio, nullptr);
         page = makePage(kind, radio->device());
         QApplication::setActiveWindow(page.get());
         if (bRead)
@@ -241,6 +231,33 @@ protected:
             ASSERT_TRUE(runJob("pBtn_readWifiParam"));
             ASSERT_EQ(status().toStdString(), "OK");
         }
+    }
+    // A simulated module holding `entries` over its defaults, with its firmware (empty: the
+    // simulator's own); null when it did not start.
+    static std::unique_ptr<SimulatedRadio> startRadio(const std::map<std::string, std::string>& entries,
+                                                      Enum_Type_Board_Wifi kind = ODIN,
+                                                      const QString& sFirmware = QString())
+    {
+        const QByteArray module = kind == ODIN ? "odin" : "connectblue";
+        auto started = std::make_unique<SimulatedRadio>();
+        QFile store(started->path("tool.txt.radio"));
+        if (!store.open(QIODevice::WriteOnly))
+        {
+            return nullptr;
+        }
+        store.write("module=" + module + "\n");
+        for (const auto& entry : entries)
+        {
+            store.write(QByteArray::fromStdString(entry.first + "=" + entry.second + "\n"));
+        }
+        store.close();
+        QStringList options{"--guard-ms", QString::number(kQuickGuardMs), "--restart-ms",
+                            QString::number(kQuickRestartMs)};
+        if (!sFirmware.isEmpty())
+        {
+            options << "--radio-firmware" << sFirmware;
+        }
+        return started->start(module, options) ? std::move(started) : nullptr;
     }
     // The simulator started again on the store it holds, with `faults` (none: none).
     void restartRadio(const QStringList& faults = {})
@@ -1912,8 +1929,13 @@ enum class Edit
     BlockAck,
     QualityOfService,
     RoamingThreshold,
+    Gateway,
+    Mask,
+    UserName,
+    DomainName,
+    Channels,
 };
-constexpr int kEdits = 9;
+constexpr int kEdits = 14;
 
 // A module state: the lines drawn, the store the module's own command set made of them
 // over its defaults, and a job with its edit.
@@ -1937,12 +1959,12 @@ struct AskedRow
 
 // The store the simulated module's command set makes of `lines` over its defaults: the
 // lines it refuses change nothing.
-std::map<std::string, std::string> storeOfLines(const QStringList& lines)
+std::map<std::string, std::string> storeOfLines(const QStringList& lines, const char* firmware = "7.2.0-19")
 {
     RadioStore store;
     std::string error;
     EXPECT_TRUE(store.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
-    OdinCommands module(store, "7.2.0-19");
+    OdinCommands module(store, firmware);
     for (const QString& line : lines)
     {
         module.command(line.mid(2).toStdString());
@@ -1998,7 +2020,7 @@ public:
             }
         }
         l << "AT+UWCL=" + channels();
-        l << "AT+UNHN=" + quoted(range(0, 3) == 0 ? QString() : "OVK " + QString::number(range(0, 99)));
+        l << "AT+UNHN=" + quoted(hostname());
         static const char* const ports[] = {"1", "80", "502", "1024", "4502", "5313", "65535"};
         if (range(0, 3) == 0)
         {
@@ -2041,6 +2063,29 @@ private:
         }
         return QString::fromUtf8(bytes.isEmpty() ? QByteArray("x") : bytes);
     }
+    // Host names the page's field takes and ones it refuses (a comma, a byte past ASCII),
+    // with the bytes the module escapes.
+    QString hostname()
+    {
+        const QString sNumber = QString::number(range(0, 99));
+        switch (range(0, 7))
+        {
+        case 0:
+            return QString();
+        case 1:
+            return "OVK," + sNumber;
+        case 2:
+            return QString::fromUtf8("caf\xC3\xA9-") + sNumber;
+        case 3:
+            return "OVK\"" + sNumber + "\"";
+        case 4:
+            return "OVK\\" + sNumber;
+        case 5:
+            return "OVK\t" + sNumber;
+        default:
+            return "OVK " + sNumber;
+        }
+    }
     QString channels()
     {
         static const int all[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,
@@ -2064,7 +2109,7 @@ private:
             range(0, 1) == 0 ? QString("192.0.2.%1").arg(range(1, 254)) : QString("controller-1");
         const QString sUrl = QString(range(0, 3) == 0 ? "udp" : "tcp") + "://" + sHost + ":" +
                              QString::number(range(0, 1) == 0 ? 4502 : range(1, 65535));
-        switch (range(0, 4))
+        switch (range(0, 6))
         {
         case 0:
             return QString();
@@ -2074,6 +2119,9 @@ private:
             return sUrl + "/";
         case 3:
             return sUrl + "/?flags=3&keepAlive=5000+1000+5";
+        case 4:
+            // The bytes the module escapes: a backslash, a quote, a control byte.
+            return sUrl + "/?tag=a\\b\"c" + (range(0, 1) == 0 ? "" : "\x01");
         default:
             return sUrl + "/?flush_tx=1&keepAlive=5000+1000+5";
         }
@@ -2096,6 +2144,7 @@ AskedRow askedRow(std::uint32_t seed, int iRow)
     return row;
 }
 
+constexpr int kAskedEdges = 23;
 // The hand edges: each module state the report names, written with no edit.
 AskedRow askedEdge(int i)
 {
@@ -2131,6 +2180,13 @@ AskedRow askedEdge(int i)
         {true, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/\",1"},
         // A byte that is no UTF-8: the page cannot show it, the Write is refused.
         {false, AskedJob::WriteAsRead, "AT+UWSC=0,2,\"Hall\\C3\""},
+        // A peer and a host name holding the bytes the module escapes; a host name the page's
+        // field refuses (a comma) goes back as read.
+        {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?tag=a\\5Cb\\22c\",2"},
+        {true, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?tag=a\\5Cb\\22c\",1"},
+        {false, AskedJob::WriteAsRead, "AT+UNHN=\"OVK\\22\\5C,7\""},
+        // A control byte in the held peer, which goes back in the module's spelling.
+        {false, AskedJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:4502/?tag=a\\01b\",2"},
     };
     const auto& e = edges[i];
     AskedRow row;
@@ -2144,7 +2200,6 @@ AskedRow askedEdge(int i)
     row.job = e.job;
     return row;
 }
-constexpr int kAskedEdges = 19;
 constexpr std::uint32_t kAskedSeed = 20261230;
 constexpr int kAskedRows = 24;
 
@@ -2269,6 +2324,50 @@ protected:
             *pExpected = box->isChecked() ? "1" : "0";
             return {*pSetting};
         }
+        case Edit::Gateway:
+        case Edit::Mask:
+        {
+            const bool bGateway = row.edit == Edit::Gateway;
+            auto* field = child<QLineEdit>(bGateway ? "lEd_gateway" : "lEd_subnetMask");
+            if (!shown(field))
+            {
+                return {};
+            }
+            *pExpected = bGateway ? "192.0.2.254" : "255.255.0.0";
+            typeInto(field, *pExpected);
+            *pSetting = bGateway ? "UWSC.103" : "UWSC.102";
+            return {*pSetting};
+        }
+        case Edit::UserName:
+        case Edit::DomainName:
+        {
+            const bool bUser = row.edit == Edit::UserName;
+            auto* field = formChild<QLineEdit>(bUser ? "mylEdWifiUsername" : "mylEdWifiDomainName");
+            if (!shown(field))
+            {
+                return {};
+            }
+            const QString sText = (bUser ? "user-" : "dom-") + QString::number(row.iPick % 10);
+            typeInto(field, sText);
+            *pSetting = bUser ? "UWSC.10" : "UWSC.11";
+            *pExpected = "\"" + sText + "\"";
+            return {*pSetting};
+        }
+        case Edit::Channels:
+        {
+            // A band switched: its channels go or come.
+            auto* band24 = formChild<QCheckBox>("chBx24GHz");
+            auto* band5 = formChild<QCheckBox>("chBx5GHz");
+            QCheckBox* box = band24->isChecked() && band5->isChecked() ? band5
+                             : band24->isChecked()                     ? band5
+                                                                       : band24;
+            if (!shown(box))
+            {
+                return {};
+            }
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            return {"UWCL"};
+        }
         case Edit::RoamingThreshold:
         {
             auto* spin = formChild<QSpinBox>("spBxRoamingThreshold");
@@ -2302,25 +2401,55 @@ protected:
         return true;
     }
 
-    void runAsked(const AskedRow& row)
+    // What a job did, for the rule on the store.
+    struct AskedJobRun
     {
-        SCOPED_TRACE(row.describe());
-        ASSERT_NO_FATAL_FAILURE(openOnStore(row.store));
-        const std::map<QString, QString> before = storeOf(*radio, true);
-        int iSentBefore = sent();
         QSet<QString> asked;
         QString sSetting;
         QString sExpected;
         QString sFile;
+        int iSentBefore = 0;
         bool bStarted = false;
+    };
+    static std::string sorted(const QSet<QString>& settings)
+    {
+        QStringList list = settings.values();
+        list.sort();
+        return list.join(',').toStdString();
+    }
+    // The edits of one field that ask for its one setting.
+    static bool fieldByField(Edit edit)
+    {
+        return edit == Edit::Hostname || edit == Edit::Address || edit == Edit::Gateway ||
+               edit == Edit::Mask || edit == Edit::UserName || edit == Edit::DomainName ||
+               edit == Edit::Channels || edit == Edit::RoamingThreshold;
+    }
+    // The row's job on the page as read.
+    AskedJobRun runAskedJob(const AskedRow& row)
+    {
+        AskedJobRun run;
+        QSet<QString>& asked = run.asked;
+        QString& sSetting = run.sSetting;
+        QString& sExpected = run.sExpected;
+        QString& sFile = run.sFile;
+        int& iSentBefore = run.iSentBefore;
+        bool& bStarted = run.bStarted;
+        iSentBefore = sent();
         switch (row.job)
         {
         case AskedJob::WriteAsRead:
+            // Nothing typed asks for nothing.
+            EXPECT_EQ(sorted(page->askedSettings()), "");
             bStarted = clickedWrite();
             break;
         case AskedJob::WriteAfterAnEdit:
         case AskedJob::EditThenTwoWrites:
             asked = makeEdit(row, &sExpected, &sSetting);
+            if (fieldByField(row.edit) && !asked.isEmpty())
+            {
+                // The page asks for the one setting the field shows, no other.
+                EXPECT_EQ(sorted(page->askedSettings()), sorted(asked)) << "edit " << int(row.edit);
+            }
             iSentBefore = sent();
             bStarted = clickedWrite();
             if (row.job == AskedJob::EditThenTwoWrites && bStarted)
@@ -2355,6 +2484,21 @@ protected:
             }
             break;
         }
+        return run;
+    }
+
+    void runAsked(const AskedRow& row)
+    {
+        SCOPED_TRACE(row.describe());
+        ASSERT_NO_FATAL_FAILURE(openOnStore(row.store));
+        const std::map<QString, QString> before = storeOf(*radio, true);
+        const AskedJobRun run = runAskedJob(row);
+        const QSet<QString>& asked = run.asked;
+        const QString& sSetting = run.sSetting;
+        const QString& sExpected = run.sExpected;
+        const QString& sFile = run.sFile;
+        const int iSentBefore = run.iSentBefore;
+        const bool bStarted = run.bStarted;
         ASSERT_FALSE(HasFatalFailure());
         SCOPED_TRACE("status: " + status().toStdString() + "\nfile:\n" + sFile.toStdString());
         const std::map<QString, QString> after = storeOf(*radio, true);
@@ -2383,6 +2527,12 @@ protected:
         {
             EXPECT_FALSE(bOk);
         }
+        if (!bOk && (row.job == AskedJob::WriteAsRead || row.job == AskedJob::WriteAfterAnEdit ||
+                     row.job == AskedJob::ImportThenWrite))
+        {
+            // A Write the module would stop part way is refused before its first line.
+            EXPECT_EQ(sent(), iSentBefore) << "a Write that failed part way: " << status().toStdString();
+        }
         if (bOk && !sSetting.isEmpty())
         {
             // What the user changed, the module holds.
@@ -2409,10 +2559,17 @@ protected:
         };
         const bool bServer = at("UWSC.100") == "1";
         const QByteArray ssid = QByteArray::fromStdString(at("UWSC.2"));
+        // A control byte (escaped \0x, \1x or \7F) the host name's field cannot carry.
+        const auto control = [&at](const char* key)
+        {
+            const std::string v = at(key);
+            return v.find("\\0") != std::string::npos || v.find("\\1") != std::string::npos ||
+                   v.find("\\7F") != std::string::npos;
+        };
         return QString::fromUtf8(ssid).toUtf8() == ssid && at("UWSC.2").find('\\') == std::string::npos &&
                at("UWSC.2").find('"', 1) == at("UWSC.2").size() - 1 && at("UWSC.5") != "5" &&
                (!bServer || at("UDSC") != "0") && (bServer || at("UDDRP").compare(0, 3, "\"\",") != 0) &&
-               row.edit != Edit::SecurityTypeWithKey;
+               !control("UNHN") && row.edit != Edit::SecurityTypeWithKey;
     }
 };
 } // namespace
@@ -2434,3 +2591,486 @@ TEST_P(WifiWriteAsAsked, AJobChangesOnlyWhatTheUserChangedAndTheFixedLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Row, WifiWriteAsAsked, ::testing::Range(-kAskedEdges, kAskedRows), rowName);
+
+namespace
+{
+// The ODIN firmware the simulated module knows, one of each command set: what a newer one
+// takes that an older does not (the performance settings and quality of service after
+// 7.2.0-18, block ack after 7.0.2-14, the server's specific settings from 7, world mode
+// from 5).
+const char* const kFirmwares[] = {"7.2.0-19", "7.2.0-18", "7.0.2-15", "7.0.2-14",
+                                  "7.0.0-11", "6.0.1-2",  "4.1.0-3"};
+constexpr int kFirmwareCount = 7;
+
+// One docked tool of a fleet: its module's firmware and settings, and the user's job.
+struct FleetModule
+{
+    const char* firmware = kFirmwares[0];
+    AskedRow row;
+};
+
+// What one tool's Read and job left: the page, the status and the module's store.
+struct FleetStep
+{
+    std::string sRead;
+    QStringList readShown;
+    std::string sJob;
+    QStringList jobShown;
+    std::string sAsked;
+    std::map<QString, QString> store;
+
+    bool operator==(const FleetStep& o) const
+    {
+        return sRead == o.sRead && readShown == o.readShown && sJob == o.sJob && jobShown == o.jobShown &&
+               sAsked == o.sAsked && store == o.store;
+    }
+    std::string describe() const
+    {
+        std::string s = "read: " + sRead + "\n  " + readShown.join("\n  ").toStdString() + "\njob: " + sJob +
+                        "\n  " + jobShown.join("\n  ").toStdString() + "\nasked: " + sAsked + "\nstore:";
+        for (const auto& e : store)
+        {
+            s += " " + e.first.toStdString() + "=" + e.second.toStdString();
+        }
+        return s;
+    }
+};
+
+// Two tools drawn from a fixed seed: each module's settings from the asked table's lines,
+// its firmware from every one the module knows, its job from those a user makes.
+std::vector<FleetModule> fleetRow(std::uint32_t seed, int iRow)
+{
+    AskedLineGenerator lines(seed * 31u + 7u);
+    std::mt19937 random(seed * 7919u + std::uint32_t(iRow));
+    std::vector<FleetModule> fleet;
+    for (int i = 0; i <= iRow * 2 + 1; ++i)
+    {
+        const QStringList drawn = lines.next();
+        if (i < iRow * 2)
+        {
+            continue;
+        }
+        FleetModule m;
+        m.firmware = kFirmwares[random() % kFirmwareCount];
+        m.row.lines = drawn;
+        m.row.store = storeOfLines(drawn, m.firmware);
+        static const AskedJob jobs[] = {AskedJob::WriteAsRead, AskedJob::WriteAfterAnEdit,
+                                        AskedJob::ExportThenLoad, AskedJob::ImportThenWrite};
+        m.row.job = jobs[random() % 4];
+        m.row.edit = Edit(random() % kEdits);
+        m.row.iPick = int(random() % 1000);
+        fleet.push_back(m);
+    }
+    return fleet;
+}
+
+// The report's fleet, a plain client module each: each older module after a newer one and
+// back; then a Write and a Load of each kind of firmware after another.
+std::vector<FleetModule> fleetEdge(int i)
+{
+    using Tool = std::pair<const char*, AskedJob>;
+    static const std::vector<std::vector<Tool>> s_edges{
+        {{"7.2.0-19", AskedJob::WriteAsRead}, {"6.0.1-2", AskedJob::WriteAsRead}},
+        {{"6.0.1-2", AskedJob::WriteAsRead}, {"7.2.0-19", AskedJob::WriteAsRead}},
+        {{"7.2.0-19", AskedJob::WriteAsRead}, {"7.2.0-18", AskedJob::WriteAsRead}},
+        {{"7.2.0-18", AskedJob::WriteAsRead}, {"7.0.2-15", AskedJob::WriteAsRead}},
+        {{"7.0.2-15", AskedJob::WriteAsRead}, {"7.0.0-11", AskedJob::WriteAsRead}},
+        {{"7.2.0-19", AskedJob::ExportThenLoad}, {"7.0.2-14", AskedJob::ExportThenLoad}},
+        {{"7.0.2-14", AskedJob::ExportThenLoad}, {"4.1.0-3", AskedJob::ExportThenLoad}},
+        {{"4.1.0-3", AskedJob::WriteAsRead}, {"7.0.2-15", AskedJob::ExportThenLoad}},
+        {{"7.0.2-15", AskedJob::ExportThenLoad}, {"7.2.0-19", AskedJob::ImportThenWrite}},
+    };
+    const QStringList client{"AT+UWSC=0,100,2",
+                             "AT+UWSC=0,2,\"Hall4\"",
+                             "AT+UWSC=0,5,2",
+                             "AT+UWSC=0,8,\"secret-key-1\"",
+                             "AT+UDDRP=0,\"tcp://192.0.2.7:4502\",2",
+                             "AT+UWCFG=23,0",
+                             "AT+UWCFG=27,0"};
+    std::vector<FleetModule> fleet;
+    for (const auto& module : s_edges.at(i))
+    {
+        FleetModule m;
+        m.firmware = module.first;
+        m.row.lines = client;
+        m.row.store = storeOfLines(client, m.firmware);
+        m.row.job = module.second;
+        fleet.push_back(m);
+    }
+    return fleet;
+}
+constexpr int kFleetEdges = 9;
+constexpr std::uint32_t kFleetSeed = 20261231;
+constexpr int kFleetRows = 24;
+
+// Several tools docked in turn under one program (its one command set, its one page): each
+// tool's Read and job give what they give in a program started for that tool alone.
+class WifiFleet : public WifiWriteAsAsked
+{
+protected:
+    // The tool docked on the page's line: read, then its job.
+    FleetStep step(const FleetModule& m)
+    {
+        FleetStep s;
+        sAsked.clear();
+        page->SetPortName(radio->device());
+        if (!runJob("pBtn_readWifiParam"))
+        {
+            s.sRead = "(the Read did not end) " + status().toStdString();
+            return s;
+        }
+        s.sRead = status().toStdString();
+        s.readShown = shownFields() << "version = " + child<QLineEdit>("lEd_versionWifiBoard")->text();
+        const AskedJobRun run = runAskedJob(m.row);
+        s.sJob = (run.bStarted ? "" : "(no job) ") + status().toStdString();
+        s.jobShown = shownFields();
+        s.sAsked = sAsked.toStdString();
+        s.store = storeOf(*radio, true);
+        return s;
+    }
+
+    // bPlain: each module one the page shows whole, whose every job goes through.
+    void runFleet(const std::vector<FleetModule>& fleet, bool bPlain = false)
+    {
+        std::string sTrace = "fleet:";
+        for (const FleetModule& m : fleet)
+        {
+            sTrace += std::string("\n  ") + m.firmware + ": " + m.row.describe();
+        }
+        SCOPED_TRACE(sTrace);
+        // In one program, tool after tool.
+        std::vector<FleetStep> inFleet;
+        for (const FleetModule& m : fleet)
+        {
+            radio = startRadio(m.row.store, ODIN, m.firmware);
+            ASSERT_NE(radio, nullptr);
+            if (!page)
+            {
+                page = makePage(ODIN, radio->device());
+                QApplication::setActiveWindow(page.get());
+            }
+            inFleet.push_back(step(m));
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        // Each tool alone in a program of its own (the first one's program was one).
+        for (size_t i = 1; i < fleet.size(); ++i)
+        {
+            JobsOfEachKind alone;
+            alone.setTimeScale(kJobDelayScale);
+            WifiJobProvider::setInstance(&alone);
+            page.reset();
+            radio = startRadio(fleet[i].row.store, ODIN, fleet[i].firmware);
+            ASSERT_NE(radio, nullptr);
+            page = makePage(ODIN, radio->device());
+            QApplication::setActiveWindow(page.get());
+            const FleetStep fresh = step(fleet[i]);
+            page.reset();
+            WifiJobProvider::setInstance(&provider);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(inFleet[i] == fresh)
+                << "tool " << i + 1 << " (" << fleet[i].firmware << ") in the fleet:\n"
+                << inFleet[i].describe() << "\nalone:\n"
+                << fresh.describe();
+        }
+        for (size_t i = 0; i < fleet.size(); ++i)
+        {
+            EXPECT_EQ(inFleet[i].sRead, "OK") << fleet[i].firmware;
+            if (bPlain)
+            {
+                EXPECT_EQ(inFleet[i].sJob, "OK") << fleet[i].firmware;
+            }
+        }
+    }
+};
+} // namespace
+
+// Hand edges first (negative rows), then fleets drawn from the seeds.
+TEST_P(WifiFleet, EachToolsJobsGiveWhatTheyGiveInAProgramOfItsOwn)
+{
+    const int iRow = GetParam();
+    if (iRow < 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(runFleet(fleetEdge(-iRow - 1), true));
+        return;
+    }
+    for (const std::uint32_t seed : tableSeeds(kFleetSeed))
+    {
+        ASSERT_NO_FATAL_FAILURE(runFleet(fleetRow(seed, iRow)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, WifiFleet, ::testing::Range(-kFleetEdges, kFleetRows), rowName);
+
+namespace
+{
+class WifiFileForAFleet : public WifiLoadFromFile, public ::testing::WithParamInterface<int>
+{
+};
+
+std::string firmwareName(const ::testing::TestParamInfo<int>& info)
+{
+    return "firmware" +
+           QString::fromLatin1(kFirmwares[info.param]).replace('.', '_').replace('-', '_').toStdString();
+}
+
+// The lines of `text` that a module of `firmware` refuses, as its own command set judges
+// each (on the module's defaults), in file order.
+QStringList linesTheFirmwareRefuses(const QString& text, const char* firmware)
+{
+    QStringList refused;
+    for (QString line : text.split('\n'))
+    {
+        line.remove('\r');
+        if (!line.startsWith("AT"))
+        {
+            continue;
+        }
+        RadioStore store;
+        std::string error;
+        EXPECT_TRUE(store.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
+        OdinCommands module(store, firmware);
+        if (module.command(line.mid(2).toStdString()).end == RadioCommands::Result::End::Error)
+        {
+            refused << line;
+        }
+    }
+    return refused;
+}
+} // namespace
+
+// One file made on the newest module, loaded on a tool of each firmware in the same program:
+// the lines its firmware does not take are named before the first line goes out and the
+// module keeps all it held; without them the file loads.
+TEST_P(WifiFileForAFleet, LinesTheModulesFirmwareLacksAreNamedBeforeTheFirstLine)
+{
+    const char* firmware = kFirmwares[GetParam()];
+    ModuleState s;
+    s.bTyped = true;
+    ASSERT_NO_FATAL_FAILURE(openOnStore(storeEntries(s), ODIN, true, kFirmwares[0]));
+    ASSERT_NO_FATAL_FAILURE(typeKey(kKey));
+    ASSERT_NO_FATAL_FAILURE(exportPage());
+    const QString sFleetFile = fileText();
+    // The next tool, docked on the same page.
+    radio = startRadio(storeEntries(s), ODIN, firmware);
+    ASSERT_NE(radio, nullptr);
+    page->SetPortName(radio->device());
+    ASSERT_TRUE(runJob("pBtn_readWifiParam"));
+    ASSERT_EQ(status().toStdString(), "OK");
+    const std::map<QString, QString> before = storeOf(*radio);
+    const QStringList lacked = linesTheFirmwareRefuses(sFleetFile, firmware);
+    const int iSent = sent();
+    if (!lacked.isEmpty())
+    {
+        EXPECT_FALSE(loadFile());
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(status().toStdString(),
+                  (QString("DCT_MOT_WIFI_FILE_LINES_FIRMWARE_%1_LACKS: ").arg(firmware) + lacked.join(", "))
+                      .toStdString());
+        EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
+        // The user leaves them out.
+        QString sText = sFleetFile;
+        for (const QString& line : lacked)
+        {
+            sText.remove(line + "\r\n");
+        }
+        writeFile(sText);
+    }
+    ASSERT_TRUE(loadFile()) << status().toStdString();
+    EXPECT_EQ(status().toStdString(), "OK");
+    EXPECT_EQ(child<QLineEdit>("lEd_versionWifiBoard")->text().toStdString(), firmware);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, WifiFileForAFleet, ::testing::Range(0, kFirmwareCount), firmwareName);
+
+namespace
+{
+// A setting's lines at each end of the range the module takes, and one past each end.
+struct BoundRow
+{
+    const char* name;
+    QStringList at;
+    QStringList past;
+};
+
+// A quoted text of the module's spelling, `bytes` long once read.
+QString textOf(int iBytes, const QString& unit = "x", int iUnitBytes = 1)
+{
+    QString s;
+    int i = 0;
+    for (; i + iUnitBytes <= iBytes; i += iUnitBytes)
+    {
+        s += unit;
+    }
+    return "\"" + s + QString(iBytes - i, 'y') + "\"";
+}
+
+const std::vector<BoundRow>& boundRows()
+{
+    // Multi-byte characters and escapes count as the bytes the module reads.
+    const QString sJapanese = QString::fromUtf8("\xE6\x97\xA5");
+    const QString sEscape = "\\5C";
+    const QString sUrl = "tcp://192.0.2.7:4502/?";
+    const auto url = [&](int iBytes) { return "\"" + sUrl + QString(iBytes - sUrl.size(), 'k') + "\""; };
+    // 78 characters of three bytes after the 22 of the address: 256 bytes.
+    const QString sWideUrl = "\"" + sUrl + QString(78, sJapanese.at(0));
+    static const std::vector<BoundRow> s_rows{
+        {"station switch", {"AT+UWSCA=0,1", "AT+UWSCA=0,4"}, {"AT+UWSCA=0,5", "AT+UWSCA=0,-1"}},
+        {"start-up flag", {"AT+UWSC=0,0,0", "AT+UWSC=0,0,1"}, {"AT+UWSC=0,0,2", "AT+UWSC=0,0,-1"}},
+        {"key switch", {"AT+UWSC=0,15,0", "AT+UWSC=0,15,1"}, {"AT+UWSC=0,15,2", "AT+UWSC=0,15,-1"}},
+        {"security type", {"AT+UWSC=0,5,1", "AT+UWSC=0,5,5"}, {"AT+UWSC=0,5,0", "AT+UWSC=0,5,6"}},
+        {"assignment", {"AT+UWSC=0,100,2", "AT+UWSC=0,100,1"}, {"AT+UWSC=0,100,0", "AT+UWSC=0,100,3"}},
+        {"address",
+         {"AT+UWSC=0,101,0.0.0.0", "AT+UWSC=0,101,255.255.255.255", "AT+UWSC=0,101,192.0.2.50"},
+         {"AT+UWSC=0,101,192.0.2.256", "AT+UWSC=0,101,192.0.2", "AT+UWSC=0,101,1.2.3.4.5"}},
+        {"gateway", {"AT+UWSC=0,103,", "AT+UWSC=0,103,255.255.255.255"}, {"AT+UWSC=0,103,256.0.0.0"}},
+        {"network name",
+         {"AT+UWSC=0,2," + textOf(1), "AT+UWSC=0,2," + textOf(32, sJapanese, 3),
+          "AT+UWSC=0,2," + textOf(32, sEscape), "AT+UWSC=0,2," + textOf(32)},
+         {"AT+UWSC=0,2,\"\"", "AT+UWSC=0,2," + textOf(33), "AT+UWSC=0,2," + textOf(33, sJapanese, 3),
+          "AT+UWSC=0,2," + textOf(33, sEscape)}},
+        {"user name",
+         {"AT+UWSC=0,10,\"\"", "AT+UWSC=0,10," + textOf(64, sJapanese, 3), "AT+UWSC=0,10," + textOf(64)},
+         {"AT+UWSC=0,10," + textOf(65), "AT+UWSC=0,10," + textOf(65, sEscape)}},
+        {"domain",
+         {"AT+UWSC=0,11,\"\"", "AT+UWSC=0,11," + textOf(64, sEscape), "AT+UWSC=0,11," + textOf(64)},
+         {"AT+UWSC=0,11," + textOf(65), "AT+UWSC=0,11," + textOf(65, sJapanese, 3)}},
+        {"host name",
+         {"AT+UNHN=\"\"", "AT+UNHN=" + textOf(64, sJapanese, 3), "AT+UNHN=" + textOf(64)},
+         {"AT+UNHN=" + textOf(65), "AT+UNHN=" + textOf(65, sEscape)}},
+        // The texts no Read gives: each byte the module takes, and the first it refuses.
+        {"certificate name",
+         {"AT+UWSC=0,12,\"a\\1Fb\"", "AT+UWSC=0,12,\" ~\"", "AT+UWSC=0,12," + textOf(64)},
+         {"AT+UWSC=0,12,\"a\x1F"
+          "b\"",
+          "AT+UWSC=0,12,\"a\x7F"
+          "b\"",
+          "AT+UWSC=0,12,\"a\\1\"", "AT+UWSC=0,12," + textOf(65)}},
+        {"key",
+         {"AT+UWSC=0,8,\"\"", "AT+UWSC=0,8," + textOf(64)},
+         {"AT+UWSC=0,8,\"k\x1F"
+          "k\"",
+          "AT+UWSC=0,8," + textOf(65)}},
+        {"open key",
+         {"AT+UWSC=0,6,22", "AT+UWSC=0,6," + QString(132, 'a')},
+         {"AT+UWSC=0,6,", "AT+UWSC=0,6," + QString(134, 'a'), "AT+UWSC=0,6,223"}},
+        {"roaming threshold", {"AT+UWCFG=6,-128", "AT+UWCFG=6,0"}, {"AT+UWCFG=6,-129", "AT+UWCFG=6,1"}},
+        {"world mode", {"AT+UWCFG=11,0", "AT+UWCFG=11,1"}, {"AT+UWCFG=11,2", "AT+UWCFG=11,-1"}},
+        {"block ack", {"AT+UWCFG=23,0", "AT+UWCFG=23,1"}, {"AT+UWCFG=23,2"}},
+        {"quality of service", {"AT+UWCFG=27,0", "AT+UWCFG=27,1"}, {"AT+UWCFG=27,2"}},
+        {"radio tuning",
+         {"AT+UWCFG=2007,0", "AT+UWCFG=2007,999999"},
+         {"AT+UWCFG=2007,1000000", "AT+UWCFG=2007,-1"}},
+        {"radio masks",
+         {"AT+UWCFG=17,0x0", "AT+UWCFG=18,0xFFFFFFFF"},
+         {"AT+UWCFG=17,0x100000000", "AT+UWCFG=18,0x"}},
+        {"channels", {"AT+UWCL=1", "AT+UWCL=196,1"}, {"AT+UWCL=0", "AT+UWCL=197", "AT+UWCL=1,197"}},
+        {"peer",
+         {"AT+UDDRP=0," + url(256) + ",0", "AT+UDDRP=0," + sWideUrl + "\",1", "AT+UDDRP=0,\"\",9"},
+         {"AT+UDDRP=0," + url(257) + ",2", "AT+UDDRP=0," + sWideUrl + sEscape + "\",2",
+          "AT+UDDRP=0,\"\",10"}},
+        {"server",
+         {"AT+UDSC=0,0,65535", "AT+UDSC=0,9,1,0", "AT+UDSC=0,1,65535,9"},
+         {"AT+UDSC=0,0,65536", "AT+UDSC=0,10,4502,1", "AT+UDSC=0,1,0,1", "AT+UDSC=0,1,65536,1",
+          "AT+UDSC=0,1,4502,10"}},
+        {"peer link",
+         {"AT+UDCFG=0,0", "AT+UDCFG=104,999999", "AT+UDWS=1,0"},
+         {"AT+UDCFG=2,1000000", "AT+UDWS=1,1000000"}},
+        {"bluetooth", {"AT+UBTCM=0", "AT+UBTDM=3"}, {"AT+UBTCM=4", "AT+UBTDM=-1"}},
+    };
+    return s_rows;
+}
+
+class WifiFileBounds : public WifiFileFromElsewhere, public ::testing::WithParamInterface<int>
+{
+};
+
+std::string boundName(const ::testing::TestParamInfo<int>& info)
+{
+    return QString::fromLatin1(boundRows().at(info.param).name)
+        .replace(' ', '_')
+        .replace('-', '_')
+        .toStdString();
+}
+
+// Whether the simulated module's own command set takes `line` over `store`.
+bool moduleTakes(const std::map<QString, QString>& store, const QString& line)
+{
+    RadioStore scratch;
+    std::string error;
+    EXPECT_TRUE(scratch.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
+    for (const auto& entry : store)
+    {
+        scratch.set(entry.first.toStdString(), entry.second.toStdString());
+    }
+    OdinCommands module(scratch, "7.2.0-19");
+    return module.command(line.mid(2).toUtf8().toStdString()).end != RadioCommands::Result::End::Error;
+}
+} // namespace
+
+// Each setting's values at each end of the range the module takes load, every one of them in
+// one file; one past an end is refused before the first line, the line named (a key's by
+// its command), and the module keeps all it held. The whole-file check and the module agree
+// on each.
+TEST_P(WifiFileBounds, ValuesAtEachEndLoadAndOnePastIsRefusedBeforeTheFirstLine)
+{
+    const BoundRow& row = boundRows().at(GetParam());
+    const QString sBelow = "######## DO NOT REMOVE WHAT IS BELOW\n";
+    const QString sHidden = QString::fromLatin1(BoardWifi::s_szHiddenCommand);
+    const WifiModulePlan::State held = page->findChild<WirelessControl*>()->moduleState();
+    for (const QString& line : row.past)
+    {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(moduleTakes(before, line));
+        EXPECT_EQ(WifiModulePlan::judge(ODIN, held, {line}, {}, true).sRefusedLine.toStdString(),
+                  line.toStdString());
+        QString sText = sExported;
+        writeFile(sText.replace(sBelow, line + "\n" + sBelow));
+        const int iSent = sent();
+        EXPECT_FALSE(loadFile());
+        ASSERT_FALSE(HasFatalFailure());
+        // A text the page's field cannot hold is named by its field, before the module's rules.
+        const QString sShown = BoardWifi::mayHoldKey(line) ? sHidden : line;
+        EXPECT_TRUE(status() == "DCT_MOT_WIFI_FILE_LINE_THE_MODULE_REFUSES: " + sShown ||
+                    status().startsWith("DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: "))
+            << status().toStdString();
+        EXPECT_EQ(sent(), iSent);
+        EXPECT_EQ(differences(before, storeOf(*radio)), "");
+    }
+    QString sText = sExported;
+    for (const QString& line : row.at)
+    {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(moduleTakes(before, line));
+        EXPECT_EQ(WifiModulePlan::judge(ODIN, held, {line}, {}, true).sRefusedLine.toStdString(), "");
+        sText.replace(sBelow, line + "\n" + sBelow);
+    }
+    writeFile(sText);
+    // What the module's own command set makes of the file's lines.
+    RadioStore expected;
+    std::string error;
+    ASSERT_TRUE(expected.open("odin", OdinCommands::defaults(), std::string(), error)) << error;
+    for (const auto& entry : before)
+    {
+        expected.set(entry.first.toStdString(), entry.second.toStdString());
+    }
+    OdinCommands module(expected, "7.2.0-19");
+    for (QString line : sText.split('\n'))
+    {
+        line.remove('\r');
+        if (line.startsWith("AT") && line != "AT+CPWROFF")
+        {
+            module.command(line.mid(2).toUtf8().toStdString());
+        }
+    }
+    std::map<QString, QString> wanted;
+    for (const auto& entry : expected.values())
+    {
+        wanted[QString::fromStdString(entry.first)] = QString::fromStdString(entry.second);
+    }
+    ASSERT_TRUE(loadFile()) << status().toStdString();
+    EXPECT_EQ(status().toStdString(), "OK") << sText.toStdString();
+    EXPECT_EQ(differences(wanted, storeOf(*radio)), "") << sText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, WifiFileBounds, ::testing::Range(0, int(boundRows().size())), boundName);
