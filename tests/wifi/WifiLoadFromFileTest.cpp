@@ -600,10 +600,9 @@ TEST_F(WifiLoadFromFile, ExportWithoutTheKeyHoldsNoKey)
     EXPECT_TRUE(sText.contains("AT+UWSC=0,2,\"Hall4\"")) << sText.toStdString();
     EXPECT_FALSE(sText.contains(kKey)) << sText.toStdString();
     EXPECT_FALSE(sText.contains("AT+UWSC=0,8,")) << sText.toStdString();
-    // The note says the load will ask about the key the module may hold.
-    EXPECT_EQ(status().toStdString(),
-              "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " +
-                  keyName().toStdString());
+    // The note says the load will ask about the keys the module may hold.
+    EXPECT_EQ(status().toStdString(), "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_" + keyName().toStdString() +
+                                          ", DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS");
 }
 
 // An EAP-TLS Write with the client certificate the user chose: the certificate's names go
@@ -715,8 +714,8 @@ TEST_F(WifiLoadFromFile, AFileJobThatFailsPartWayLeavesWhatItsLinesSetUnknownToT
     const int iSent = sent();
     EXPECT_FALSE(loadFile(QMessageBox::No));
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(sAsked.toStdString(), ("DCT_MOT_WIFI_FILE_MAY_ERASE_" + page->form()->ssidFieldName() +
-                                     ", DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " + keyName())
+    EXPECT_EQ(sAsked.toStdString(), ("DCT_MOT_WIFI_FILE_MAY_ERASE_" + page->form()->ssidFieldName() + ", " +
+                                     keyName() + ", DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS")
                                         .toStdString())
         << status().toStdString();
     EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
@@ -763,6 +762,10 @@ TEST_F(WifiLoadFromFile, RefusalIsScrolledIntoViewOfASmallPage)
 {
     ModuleState s;
     s.bTyped = false;
+    // A server: its port left empty is a line the module refuses.
+    s.bDhcp = false;
+    s.sIp = "192.0.2.20";
+    s.sMask = "255.255.255.0";
     ASSERT_NO_FATAL_FAILURE(openOn(s));
     page->hide();
     QScrollArea area;
@@ -1156,6 +1159,9 @@ struct WholeState
 };
 
 const char* const kPeerEntry = "\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2";
+// The load's question where a reset erases the key in use and the others the module may hold.
+const char* const kKeysQuestion =
+    "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_SECURITY_KEY, DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS";
 
 // The settings of every state beside the drawn ones: those the jobs' steps leave.
 std::map<std::string, std::string> fixedEntries()
@@ -1328,6 +1334,8 @@ struct TableRow
     QString sExpectedQuestion;
     // The start of the status the edge expects (empty: any).
     QString sExpectedStatusStart;
+    // The edge expects the load to ask nothing.
+    bool bNoQuestion = false;
     // A Write after an edit edits the user name, not the host name.
     bool bEditUser = false;
 };
@@ -1411,8 +1419,7 @@ TableRow edgeRow(int i)
         makeOpen();
         w.sTypedKey.clear();
         row.job = Job::ExportThenLoad;
-        row.sExpectedQuestion =
-            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedQuestion = kKeysQuestion;
         row.sExpectedStatus = "OK";
         break;
     case 3: // the same, the user says no: nothing is sent
@@ -1420,8 +1427,7 @@ TableRow edgeRow(int i)
         w.sTypedKey.clear();
         row.job = Job::ExportThenLoad;
         row.answer = QMessageBox::No;
-        row.sExpectedQuestion =
-            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedQuestion = kKeysQuestion;
         row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
         break;
     case 4: // a static module holding a peer: its export loads and the peer stays
@@ -1454,17 +1460,16 @@ TableRow edgeRow(int i)
         row.job = Job::WriteAsRead;
         row.sExpectedStatus = "OK";
         break;
-    case 11: // an EAP-TLS module with its key and certificate: a reset file asks, naming
-    case 12: // both; on "No" nothing goes, on "Yes" it loads
+    case 11: // an EAP-TLS module with its key and certificate: its export gives the
+    case 12: // certificate's name back, and asks for the key; on "No" nothing goes, on "Yes" it loads
         makeEapTls();
         row.job = Job::ExportThenLoad;
         row.answer = i == 11 ? QMessageBox::No : QMessageBox::Yes;
-        row.sExpectedQuestion =
-            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedQuestion = kKeysQuestion;
         row.sExpectedStatus = i == 11 ? "DCT_MOT_WIFI_FILE_LOAD_CANCELLED" : "OK";
         break;
     case 13: // PEAP holding its key, not typed: the load names the key of parameter 9
-    case 17: // the same typed: the file carries the key, and the load names the certificate only
+    case 17: // the same typed: the file carries the key, and the load asks nothing
         e.erase("UWSC.8");
         e["UWSC.5"] = "4";
         e["UWSC.9"] = quotedKey().toStdString();
@@ -1475,13 +1480,12 @@ TableRow edgeRow(int i)
         {
             w.sTypedKey.clear();
             row.answer = QMessageBox::No;
-            row.sExpectedQuestion =
-                "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+            row.sExpectedQuestion = kKeysQuestion;
             row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
         }
         else
         {
-            row.sExpectedQuestion = "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME";
+            row.bNoQuestion = true;
             row.sExpectedStatus = "OK";
         }
         break;
@@ -1515,20 +1519,25 @@ constexpr int kWholeStateRows = 15;
 // the keys and the client certificate's name, which no Read gives back.
 QSet<QString> settingsTheLoadsQuestionNames(const QString& sQuestion)
 {
-    static const std::map<QString, QString> s_mayBeHeld{{"UWSC.6", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
+    static const std::multimap<QString, QString> s_named{
+        {"DCT_MOT_SECURITY_KEY", "UWSC.6"},
+        {"DCT_MOT_SECURITY_KEY", "UWSC.8"},
+        {"DCT_MOT_SECURITY_KEY", "UWSC.9"},
+        {"DCT_MOT_SECURITY_KEY", "UWSC.13"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.6"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.8"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.9"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.13"},
+        {"DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME", "UWSC.12"}};
     const QString sPrefix = "DCT_MOT_WIFI_FILE_MAY_ERASE_";
     const QStringList names =
         sQuestion.startsWith(sPrefix) ? sQuestion.mid(sPrefix.size()).split(", ") : QStringList();
     QSet<QString> settings;
-    for (const auto& entry : s_mayBeHeld)
+    for (const auto& entry : s_named)
     {
-        if (names.contains(entry.second))
+        if (names.contains(entry.first))
         {
-            settings.insert(entry.first);
+            settings.insert(entry.second);
         }
     }
     return settings;
@@ -1705,11 +1714,11 @@ protected:
         {
             EXPECT_TRUE(status().startsWith(row.sExpectedStatusStart)) << status().toStdString();
         }
-        if (!row.sExpectedQuestion.isEmpty())
+        if (!row.sExpectedQuestion.isEmpty() || row.bNoQuestion)
         {
             EXPECT_EQ(sAsked.toStdString(), row.sExpectedQuestion.toStdString());
         }
-        // The load asks only about what no Read gives back: the keys and the client
+        // The load asks only about what no field holds: the keys and the client
         // certificate's name; the user's yes lets the file erase what it names.
         QStringList askedNames;
         if (!sAsked.isEmpty())
@@ -1719,6 +1728,7 @@ protected:
             for (const QString& sName : askedNames)
             {
                 EXPECT_TRUE(sName == "DCT_MOT_SECURITY_KEY" ||
+                            sName == "DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS" ||
                             sName == "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME")
                     << sName.toStdString();
             }
