@@ -230,7 +230,11 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
             m_iCommandDelay = 2000;
         }
         appendPlain(COMMUNICATION_PORT_DISABLE_WRITE, lines);
-        if (m_bServerPort && !data.sServerType.isEmpty() && data.sServerType != QLatin1String("0"))
+        if (m_bServerPort && data.sServerType == QLatin1String("0"))
+        {
+            // The module holds no server and the record asks none: it stays off.
+        }
+        else if (m_bServerPort && !data.sServerType.isEmpty())
         {
             // The server the module holds goes back with its own type and option.
             lines << QByteArray("AT+UDSC=0,") + data.sServerType.toUtf8() + ',' + data.sPort.toUtf8() + ',' +

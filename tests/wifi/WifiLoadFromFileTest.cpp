@@ -239,7 +239,8 @@ protected:
         if (bRead)
         {
             ASSERT_TRUE(runJob("pBtn_readWifiParam"));
-            ASSERT_EQ(status().toStdString(), "OK");
+            // A note under it says why Write is off, where it is.
+            ASSERT_EQ(status().section('\n', 0, 0).toStdString(), "OK");
         }
     }
     // The simulator started again on the store it holds, with `faults` (none: none).
@@ -281,12 +282,16 @@ protected:
     // sAsked keeps the question (empty when none came).
     bool loadFile(QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
+        return loadFileAnswering(ModalAnswerer::pressBox(answer, &sAsked));
+    }
+    // The same, the question answered by `answer`, which keeps its text in sAsked.
+    bool loadFileAnswering(const ModalAnswerer::Step& answer)
+    {
         QSignalSpy started(page.get(), SIGNAL(sg_readStarted()));
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         sAsked.clear();
         {
-            ModalAnswerer answerer(
-                {ModalAnswerer::chooseFile(file()), ModalAnswerer::pressBox(answer, &sAsked)});
+            ModalAnswerer answerer({ModalAnswerer::chooseFile(file()), answer});
             QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
             [&] { ASSERT_GE(answerer.stepsRun(), 1) << "no file dialog: " << status().toStdString(); }();
         }
@@ -2444,3 +2449,286 @@ TEST_P(WifiWriteAsAsked, AJobChangesOnlyWhatTheUserChangedAndTheFixedLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Row, WifiWriteAsAsked, ::testing::Range(-kAskedEdges, kAskedRows), rowName);
+
+namespace
+{
+// The jobs of the question table, each from a Read of the module.
+enum class QuestionJob
+{
+    WriteAsRead,
+    ExportWithTheKeyThenLoad,
+    ExportThenLoadAnsweredWithReturn,
+    ExportWithoutTheKeyThenLoad,
+    EditedExportThenLoad,
+};
+constexpr int kQuestionJobs = 5;
+// A Write's refusal that names the fields at fault.
+const QString kFieldRefusal = "Error (empty, uncomplete or wrong) Wifi params: ";
+
+const char* questionJobName(QuestionJob job)
+{
+    static const char* const s_names[] = {"Write as read", "export with the key typed, then Load from file",
+                                          "export, then Load from file answered with Return",
+                                          "export without the key, then Load from file",
+                                          "export with a line dropped, then Load from file"};
+    return s_names[int(job)];
+}
+
+struct QuestionRow
+{
+    AskedRow module;
+    QuestionJob job = QuestionJob::WriteAsRead;
+    int iPick = 0;
+    std::string describe() const
+    {
+        std::string s = std::string(questionJobName(job)) + " over:";
+        for (const auto& e : module.store)
+        {
+            s += " " + e.first + "=" + e.second;
+        }
+        return s;
+    }
+};
+
+// The forms of what a module holds that the page does not type: peers named by host, of
+// UDP, with an upper-case scheme or options without their slash; channel lists with a
+// repeat or none; no server.
+const char* const kHeldPeers[] = {"AT+UDDRP=0,\"tcp://ctrl-7.example:4502/?flags=3&keepAlive=5000+1000+5\",2",
+                                  "AT+UDDRP=0,\"udp://192.0.2.7:4502\",0",
+                                  "AT+UDDRP=0,\"TCP://192.0.2.7:4502\",2",
+                                  "AT+UDDRP=0,\"tcp://192.0.2.7:502?flags=1\",2", "AT+UDDRP=0,\"\",2"};
+const char* const kHeldChannels[] = {"AT+UWCL=1,1,6", "AT+UWCL=", "AT+UWCL=36,1,36", "AT+UWCL=11,6,1"};
+
+// A module drawn over every setting it stores, then given some of those forms.
+QuestionRow questionRow(std::uint32_t seed, int iRow)
+{
+    QuestionRow row;
+    row.module = askedRow(seed, iRow);
+    std::mt19937 random(seed * 3571u + std::uint32_t(iRow));
+    const auto range = [&random](int iLow, int iHigh)
+    { return std::uniform_int_distribution<int>(iLow, iHigh)(random); };
+    QStringList& lines = row.module.lines;
+    if (range(0, 2) > 0)
+    {
+        lines << kHeldPeers[range(0, 4)];
+    }
+    if (range(0, 2) > 0)
+    {
+        lines << kHeldChannels[range(0, 3)];
+    }
+    if (range(0, 3) == 0)
+    {
+        lines << "AT+UDSC=0,0";
+    }
+    row.module.store = storeOfLines(lines);
+    row.job = QuestionJob(iRow % kQuestionJobs);
+    row.iPick = range(0, 999);
+    return row;
+}
+
+// What a load of `sFile` would erase, worked out with the simulated module's own command
+// set over `before` with every key held: the keys it erases, the one the module ends
+// using, and whether it changes a client certificate's name the module holds.
+struct LoadLoss
+{
+    QSet<QString> erasedKeys;
+    QString sKeyInUse;
+    bool bCertificateLost = false;
+};
+
+LoadLoss lossOf(const std::map<std::string, std::string>& before, const QString& sFile)
+{
+    static const char* const s_keys[] = {"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"};
+    RadioStore store;
+    std::string error;
+    EXPECT_TRUE(store.open("odin", before, std::string(), error)) << error;
+    for (const char* key : s_keys)
+    {
+        if (!store.has(key))
+        {
+            store.set(key, "\"may-be-held\"");
+        }
+    }
+    OdinCommands module(store, "7.2.0-19");
+    for (const QString& piece : QString(sFile).replace('\r', '\n').split('\n', Qt::SkipEmptyParts))
+    {
+        if (!piece.startsWith('#') && piece.startsWith("AT"))
+        {
+            module.command(piece.mid(2).toStdString());
+        }
+    }
+    LoadLoss loss;
+    for (const char* key : s_keys)
+    {
+        if (!store.has(key))
+        {
+            loss.erasedKeys.insert(key);
+        }
+    }
+    static const std::map<std::string, QString> s_keyOfType{
+        {"1", "UWSC.6"}, {"2", "UWSC.8"}, {"3", "UWSC.9"}, {"4", "UWSC.9"}, {"5", "UWSC.13"}};
+    const auto type = s_keyOfType.find(store.get("UWSC.5"));
+    loss.sKeyInUse = type == s_keyOfType.end() ? QString() : type->second;
+    const auto held = before.find("UWSC.12");
+    loss.bCertificateLost =
+        held != before.end() && held->second != "\"\"" && store.get("UWSC.12") != held->second;
+    return loss;
+}
+
+class WifiLoadQuestion : public WifiWriteAsAsked
+{
+protected:
+    void runQuestion(const QuestionRow& row)
+    {
+        SCOPED_TRACE(row.describe());
+        ASSERT_NO_FATAL_FAILURE(openOnStore(row.module.store));
+        const std::map<QString, QString> before = storeOf(*radio, true);
+        const QSet<QString> fixed = jobStepSettings();
+        const int iSentBefore = sent();
+        if (row.job == QuestionJob::WriteAsRead)
+        {
+            if (!child<QToolButton>("pBtn_writeWifiParam")->isEnabled())
+            {
+                // Write off says why, where the user sees it.
+                EXPECT_TRUE(status().contains("DCT_MOT_WIFI_NO_RADIO_BAND_WRITE_OFF"))
+                    << status().toStdString();
+                return;
+            }
+            const bool bStarted = clickedWrite();
+            const std::map<QString, QString> after = storeOf(*radio, true);
+            SCOPED_TRACE("status: " + status().toStdString());
+            if (bStarted && WirelessWidget::isOkText(status()))
+            {
+                EXPECT_EQ(differences(before, after, [&](const QString& s) { return !fixed.contains(s); }),
+                          "");
+                return;
+            }
+            // Refused: nothing went out, and the reason names fields of the page.
+            EXPECT_EQ(sent(), iSentBefore);
+            EXPECT_EQ(differences(before, after), "");
+            EXPECT_TRUE(status().startsWith(kFieldRefusal) && status().size() > kFieldRefusal.size());
+            return;
+        }
+        QSet<QString> typed;
+        // The key typed where the page shows its field, but for the loads meant to ask.
+        if ((row.job == QuestionJob::ExportWithTheKeyThenLoad ||
+             row.job == QuestionJob::EditedExportThenLoad) &&
+            formChild<QLineEdit>("mylEdPassPhrase")->isVisibleTo(page.get()))
+        {
+            typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+            typed = keyOfPage();
+        }
+        // What a Write of the page refuses: a load of its export may refuse no other field.
+        QStringList writeRefuses;
+        page->checkWifiParam(&writeRefuses);
+        if (!exported())
+        {
+            return;
+        }
+        if (row.job == QuestionJob::EditedExportThenLoad)
+        {
+            QStringList lines = fileText().split('\n');
+            QList<int> commands;
+            for (int i = 0; i < lines.size(); ++i)
+            {
+                if (lines.at(i).startsWith("AT+") && !lines.at(i).startsWith("AT+UWSCA=0,"))
+                {
+                    commands << i;
+                }
+            }
+            lines.removeAt(commands.at(row.iPick % commands.size()));
+            writeFile(lines.join('\n'));
+        }
+        const QString sFile = fileText();
+        const LoadLoss loss = lossOf(row.module.store, sFile);
+        const bool bByReturn = row.job == QuestionJob::ExportThenLoadAnsweredWithReturn;
+        loadFileAnswering(bByReturn ? ModalAnswerer::pressReturn(&sAsked)
+                                    : ModalAnswerer::pressBox(QMessageBox::Yes, &sAsked));
+        ASSERT_FALSE(HasFatalFailure());
+        const std::map<QString, QString> after = storeOf(*radio, true);
+        SCOPED_TRACE("file:\n" + sFile.toStdString() + "\nstatus: " + status().toStdString() +
+                     "\nasked: " + sAsked.toStdString());
+        const bool bRefused = sAsked.isEmpty() && sent() == iSentBefore;
+        if (bRefused)
+        {
+            EXPECT_EQ(differences(before, after), "");
+            // Refused, naming the fields a Write refuses too (a client without its peer's
+            // address), or what a file with a line dropped would erase.
+            const QString sFields = "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: ";
+            if (status().startsWith(sFields))
+            {
+                for (const QString& sName : status().mid(sFields.size()).split(", "))
+                {
+                    EXPECT_TRUE(writeRefuses.contains(sName))
+                        << sName.toStdString() << " not in " << writeRefuses.join(", ").toStdString();
+                }
+                return;
+            }
+            EXPECT_EQ(row.job, QuestionJob::EditedExportThenLoad);
+            EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_WOULD_ERASE: "));
+            return;
+        }
+        // The question comes exactly when the file would erase the key the module joins
+        // its network with, or its client certificate's name; it names those, and beside
+        // them the other types' keys the file erases.
+        const bool bKeyLost = !loss.sKeyInUse.isEmpty() && loss.erasedKeys.contains(loss.sKeyInUse);
+        EXPECT_EQ(!sAsked.isEmpty(), bKeyLost || loss.bCertificateLost);
+        QSet<QString> expected;
+        if (bKeyLost)
+        {
+            expected << "DCT_MOT_SECURITY_KEY";
+        }
+        if (loss.bCertificateLost)
+        {
+            expected << "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME";
+        }
+        if (!expected.isEmpty() && !(loss.erasedKeys - QSet<QString>{loss.sKeyInUse}).isEmpty())
+        {
+            expected << "DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS";
+        }
+        const QString sPrefix = "DCT_MOT_WIFI_FILE_MAY_ERASE_";
+        const QStringList named = sAsked.isEmpty() ? QStringList() : sAsked.mid(sPrefix.size()).split(", ");
+        EXPECT_EQ(QSet<QString>(named.begin(), named.end()), expected);
+        if (!sAsked.isEmpty() && bByReturn)
+        {
+            // Return takes the question's default: nothing goes.
+            EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
+            EXPECT_EQ(sent(), iSentBefore);
+            EXPECT_EQ(differences(before, after), "");
+            return;
+        }
+        // Loaded: every setting but the fixed lines, the key typed and what the user let go
+        // stays. Listed exception: where nothing is asked, the keys of the types the module
+        // does not end with, which join no network, go with the reset unnamed (every module
+        // read may hold one: the plain road would ask each time).
+        EXPECT_TRUE(WirelessWidget::isOkText(status()));
+        QSet<QString> letGo = settingsTheLoadsQuestionNames(sAsked) + typed;
+        if (sAsked.isEmpty())
+        {
+            letGo += QSet<QString>{"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"} - QSet<QString>{loss.sKeyInUse};
+        }
+        const QSet<QString> setByFile =
+            row.job == QuestionJob::EditedExportThenLoad ? settingsTheFileSets(sFile) : QSet<QString>();
+        EXPECT_EQ(differences(before, after,
+                              [&](const QString& s)
+                              { return !fixed.contains(s) && !letGo.contains(s) && !setByFile.contains(s); }),
+                  "");
+    }
+};
+constexpr int kQuestionEdges = 0;
+constexpr std::uint32_t kQuestionSeed = 20261231;
+constexpr int kQuestionRows = 30;
+} // namespace
+
+// Module states drawn from the seeds over everything the module stores: a Write as read
+// goes through or names a field; an own export loads, and the load asks exactly where a
+// key or the client certificate's name would be lost.
+TEST_P(WifiLoadQuestion, AWriteAsReadAndAnOwnExportGoThroughAndTheLoadAsksOnlyWhereSomethingIsAtStake)
+{
+    for (const std::uint32_t seed : tableSeeds(kQuestionSeed))
+    {
+        ASSERT_NO_FATAL_FAILURE(runQuestion(questionRow(seed, GetParam())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, WifiLoadQuestion, ::testing::Range(-kQuestionEdges, kQuestionRows), rowName);
