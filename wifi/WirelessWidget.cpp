@@ -96,6 +96,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
     {
         connect(pForm, signal, this, SLOT(checkWriteAuthorization()));
     }
+    connect(pForm, SIGNAL(sg_securityTypeChanged()), this, SLOT(showReadNamesAgain()));
     connect(pForm, SIGNAL(sg_securityTypeChanged()), this, SLOT(checkIfPasswordIsMandotory()));
     connect(pForm, SIGNAL(sg_ssidChanged()), this, SLOT(checkIfPasswordIsMandotory()));
 
@@ -167,6 +168,18 @@ WirelessWidget::~WirelessWidget()
 void WirelessWidget::keepFieldUndo(CmdUndoBase* pCommand)
 {
     m_lFieldUndo.append(pCommand);
+}
+
+void WirelessWidget::showReadNamesAgain()
+{
+    WiFiWdg* pForm = ui->pWiFi;
+    if (!m_bShownRead || m_eRunningJob != NO_JOB || pForm->getSecurityType() != m_shownRead.iSecurityType ||
+        !pForm->getWifiUserName().isEmpty() || !pForm->getWifiDomainName().isEmpty())
+    {
+        return;
+    }
+    pForm->setWifiUserName(m_shownRead.sUserName);
+    pForm->setWifiDomainName(m_shownRead.sDomainName);
 }
 
 WiFiWdg* WirelessWidget::form() const

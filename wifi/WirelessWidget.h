@@ -122,6 +122,8 @@ protected:
 private slots:
     // Takes a field's undo command, which no undo list holds.
     void keepFieldUndo(CmdUndoBase* pCommand);
+    // Back on the security type read, the names a change of type emptied show as read.
+    void showReadNamesAgain();
 
 private:
     void applyIpAssignment(bool bDhcp);

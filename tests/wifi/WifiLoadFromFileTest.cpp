@@ -2732,3 +2732,104 @@ TEST_P(WifiLoadQuestion, AWriteAsReadAndAnOwnExportGoThroughAndTheLoadAsksOnlyWh
 }
 
 INSTANTIATE_TEST_SUITE_P(Row, WifiLoadQuestion, ::testing::Range(-kQuestionEdges, kQuestionRows), rowName);
+
+// A load that erases the module's key: the page then says the key is gone, not that the
+// tool keeps it, and Write waits for a new one, which it sends.
+TEST_F(WifiLoadQuestion, AKeyALoadErasedIsShownGoneAndAWriteAsksForANewOne)
+{
+    ModuleState s;
+    s.bTyped = false;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    auto* note = formChild<QLabel>("lblSecurityKeyInfo");
+    ASSERT_NO_FATAL_FAILURE(exportPage());
+    ASSERT_TRUE(loadFile(QMessageBox::Yes));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(sAsked.toStdString(), kKeysQuestion);
+    ASSERT_TRUE(waitUntil(
+        [&] { return page->holdsSettings() && !page->findChild<WirelessControl*>()->runningJobs(); }));
+    ASSERT_EQ(status(), "OK");
+    ASSERT_EQ(storeOf(*radio).count("UWSC.8"), 0u);
+    EXPECT_TRUE(note->isVisibleTo(page.get()));
+    EXPECT_EQ(note->text(), "DCT_MOT_WIFI_SECURITY_KEY_GONE");
+    EXPECT_FALSE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+
+    typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+    ASSERT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+    ASSERT_TRUE(clickedWrite());
+    EXPECT_EQ(status(), "OK");
+    EXPECT_EQ(storeOf(*radio)["UWSC.8"], quotedKey());
+    EXPECT_FALSE(note->isVisibleTo(page.get()) && note->text() == "DCT_MOT_WIFI_SECURITY_KEY_GONE");
+}
+
+// A file that switches the station off and never on again is refused before its first
+// line, as the Read after the load would switch it on unseen.
+TEST_F(WifiLoadQuestion, AFileThatLeavesTheStationOffIsRefused)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+    ASSERT_NO_FATAL_FAILURE(exportPage());
+    QString sText = fileText();
+    ASSERT_EQ(sText.count("AT+UWSCA=0,3\n"), 1) << sText.toStdString();
+    writeFile(sText.remove("AT+UWSCA=0,3\n"));
+    const std::map<QString, QString> before = storeOf(*radio);
+    const int iSent = sent();
+    EXPECT_FALSE(loadFile());
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LEAVES_STATION_OFF");
+    EXPECT_TRUE(sAsked.isEmpty());
+    EXPECT_EQ(sent(), iSent);
+    EXPECT_EQ(differences(before, storeOf(*radio)), "");
+}
+
+// An Import's channels go to the module in the file's order, as a Write keeps the held
+// one's.
+TEST_F(WifiLoadQuestion, AWriteAfterAnImportSendsTheFilesChannelOrder)
+{
+    for (const char* channels : {"36,1", "11,6,1"})
+    {
+        SCOPED_TRACE(channels);
+        ModuleState s;
+        ASSERT_NO_FATAL_FAILURE(openOnStore(
+            [&]
+            {
+                auto e = storeEntries(s);
+                e["UWCL"] = "1,6";
+                return e;
+            }()));
+        ASSERT_NO_FATAL_FAILURE(exportPage());
+        writeFile(
+            fileText().replace(QRegularExpression("AT\\+UWCL=[^\\r\\n]*"), QString("AT+UWCL=") + channels));
+        importFile();
+        ASSERT_TRUE(clickedWrite());
+        EXPECT_EQ(status(), "OK");
+        EXPECT_EQ(storeOf(*radio)["UWCL"], channels);
+    }
+}
+
+// PEAP with its names, Open chosen, then PEAP again with a key: the names no one typed stay
+// the module's, and after the "OK" the page shows them.
+TEST_F(WifiLoadQuestion, NamesNoOneTypedStayTheModulesAfterAChangeOfTypeAndBack)
+{
+    ModuleState s;
+    s.iSecurity = 4;
+    s.sUser = "alice";
+    ASSERT_NO_FATAL_FAILURE(openOnStore(
+        [&]
+        {
+            auto e = storeEntries(s);
+            e["UWSC.11"] = "\"corp\"";
+            return e;
+        }()));
+    auto* types = formChild<QComboBox>("mycBxAuthentificationMode");
+    types->setCurrentIndex(types->findData(0));
+    types->setCurrentIndex(types->findData(4));
+    typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+    ASSERT_TRUE(clickedWrite());
+    ASSERT_EQ(status(), "OK");
+    std::map<QString, QString> store = storeOf(*radio);
+    EXPECT_EQ("\"" + page->form()->getWifiUserName() + "\"", store["UWSC.10"]);
+    EXPECT_EQ("\"" + page->form()->getWifiDomainName() + "\"", store["UWSC.11"]);
+    // No one typed them: the module keeps its own.
+    EXPECT_EQ(store["UWSC.10"], "\"alice\"");
+    EXPECT_EQ(store["UWSC.11"], "\"corp\"");
+}
