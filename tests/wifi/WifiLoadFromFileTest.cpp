@@ -2479,6 +2479,11 @@ struct QuestionRow
     AskedRow module;
     QuestionJob job = QuestionJob::WriteAsRead;
     int iPick = 0;
+    // For the edges: the status the row ends with, the port the page shows after the
+    // Read, a line the export must not hold (empty: any).
+    QString sEnd;
+    QString sPortShown;
+    QString sFileLacks;
     std::string describe() const
     {
         std::string s = std::string(questionJobName(job)) + " over:";
@@ -2575,13 +2580,90 @@ LoadLoss lossOf(const std::map<std::string, std::string>& before, const QString&
     return loss;
 }
 
+// The hand edges: the modules and files the report names.
+QuestionRow questionEdge(int i)
+{
+    static const char* const s_client[] = {"AT+UWSC=0,100,2", "AT+UWSC=0,2,\"Hall4\"", "AT+UWSC=0,5,2",
+                                           "AT+UWSC=0,8,\"secret-key-1\"",
+                                           "AT+UDDRP=0,\"tcp://192.0.2.7:4502\",2"};
+    static const char* const s_server[] = {"AT+UWSC=0,100,1",
+                                           "AT+UWSC=0,101,192.0.2.60",
+                                           "AT+UWSC=0,102,255.255.255.0",
+                                           "AT+UWSC=0,2,\"Hall4\"",
+                                           "AT+UWSC=0,5,2",
+                                           "AT+UWSC=0,8,\"secret-key-1\"",
+                                           "AT+UDSC=0,0"};
+    const struct
+    {
+        bool bServer;
+        QuestionJob job;
+        const char* line;
+        const char* end;
+        const char* port;
+    } edges[] = {
+        // A module's own export with its key loads without a question.
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "", "OK", ""},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UWSC=0,12,\"ClientCertificate.pem\"", "OK", ""},
+        // Peers named by host, of UDP, with an upper-case scheme.
+        {false, QuestionJob::ExportWithTheKeyThenLoad,
+         "AT+UDDRP=0,\"tcp://ctrl-7.example:4502/?flags=3&keepAlive=5000+1000+5\",2", "OK", "4502"},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UDDRP=0,\"udp://192.0.2.7:4502\",0", "OK", "4502"},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UDDRP=0,\"TCP://192.0.2.7:4502\",2", "OK", "4502"},
+        // Options without their slash are no part of the port.
+        {false, QuestionJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:502?flags=1\",2", "OK", "502"},
+        // A channel held twice goes back with its repeat.
+        {false, QuestionJob::WriteAsRead, "AT+UWCL=1,1,6", "OK", ""},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UWCL=1,1,6", "OK", ""},
+        // No channel: Write is off and says why.
+        {false, QuestionJob::WriteAsRead, "AT+UWCL=", "OK\nDCT_MOT_WIFI_NO_RADIO_BAND_WRITE_OFF", ""},
+        // A static tool whose module holds no server exports none.
+        {true, QuestionJob::ExportWithTheKeyThenLoad, "", "OK", ""},
+        // The question answered with Return sends nothing.
+        {false, QuestionJob::ExportThenLoadAnsweredWithReturn, "", "DCT_MOT_WIFI_FILE_LOAD_CANCELLED", ""},
+        // Another type's key held: named beside the key in use.
+        {false, QuestionJob::ExportWithoutTheKeyThenLoad, "AT+UWSC=0,9,\"secret-key-1\"", "OK", ""},
+    };
+    const auto& e = edges[i];
+    QuestionRow row;
+    for (const char* line : e.bServer ? QList<const char*>(std::begin(s_server), std::end(s_server))
+                                      : QList<const char*>(std::begin(s_client), std::end(s_client)))
+    {
+        row.module.lines << QString::fromUtf8(line);
+    }
+    if (*e.line != '\0')
+    {
+        row.module.lines << QString::fromUtf8(e.line);
+    }
+    row.module.store = storeOfLines(row.module.lines);
+    row.job = e.job;
+    row.sEnd = e.end;
+    row.sPortShown = e.port;
+    if (e.bServer)
+    {
+        row.sFileLacks = "AT+UDSC=0,1,";
+    }
+    return row;
+}
+
 class WifiLoadQuestion : public WifiWriteAsAsked
 {
 protected:
     void runQuestion(const QuestionRow& row)
     {
+        judgeRow(row);
+        if (!HasFatalFailure() && !row.sEnd.isEmpty())
+        {
+            EXPECT_EQ(status().toStdString(), row.sEnd.toStdString());
+        }
+    }
+    void judgeRow(const QuestionRow& row)
+    {
         SCOPED_TRACE(row.describe());
         ASSERT_NO_FATAL_FAILURE(openOnStore(row.module.store));
+        if (!row.sPortShown.isEmpty())
+        {
+            EXPECT_EQ(child<QLineEdit>("lEd_tcpPort")->text(), row.sPortShown);
+        }
         const std::map<QString, QString> before = storeOf(*radio, true);
         const QSet<QString> fixed = jobStepSettings();
         const int iSentBefore = sent();
@@ -2624,6 +2706,10 @@ protected:
         if (!exported())
         {
             return;
+        }
+        if (!row.sFileLacks.isEmpty())
+        {
+            EXPECT_FALSE(fileText().contains(row.sFileLacks)) << fileText().toStdString();
         }
         if (row.job == QuestionJob::EditedExportThenLoad)
         {
@@ -2715,16 +2801,22 @@ protected:
                   "");
     }
 };
-constexpr int kQuestionEdges = 0;
+constexpr int kQuestionEdges = 12;
 constexpr std::uint32_t kQuestionSeed = 20261231;
 constexpr int kQuestionRows = 30;
 } // namespace
 
-// Module states drawn from the seeds over everything the module stores: a Write as read
+// Hand edges first, then module states drawn from the seeds over everything the module
+// stores: a Write as read
 // goes through or names a field; an own export loads, and the load asks exactly where a
 // key or the client certificate's name would be lost.
 TEST_P(WifiLoadQuestion, AWriteAsReadAndAnOwnExportGoThroughAndTheLoadAsksOnlyWhereSomethingIsAtStake)
 {
+    if (GetParam() < 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(runQuestion(questionEdge(-GetParam() - 1)));
+        return;
+    }
     for (const std::uint32_t seed : tableSeeds(kQuestionSeed))
     {
         ASSERT_NO_FATAL_FAILURE(runQuestion(questionRow(seed, GetParam())));
