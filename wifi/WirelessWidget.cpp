@@ -1103,7 +1103,9 @@ WirelessWidget::FileVerdict WirelessWidget::judgeFile(const QString& sPath)
         return v;
     }
     v.mayErase = moduleSettingNames(asked);
-    if ((bOtherKeyHeld || !v.mayErase.isEmpty()) && (bOtherKeyHeld || !outcome.otherKeysLost.isEmpty()))
+    // Another type's key asks where the module is known to hold it; one it may hold is
+    // named beside what is asked.
+    if (bOtherKeyHeld || (!v.mayErase.isEmpty() && !outcome.otherKeysLost.isEmpty()))
     {
         v.mayErase << tr("DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS");
     }
