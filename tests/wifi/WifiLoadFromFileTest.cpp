@@ -2648,6 +2648,19 @@ QuestionRow questionEdge(int i)
 class WifiLoadQuestion : public WifiWriteAsAsked
 {
 protected:
+    // The page's export without its key loaded back, the question answered Yes: the module
+    // holds no `key` after it, and the page has read it again.
+    void loadOwnExportErasing(const char* key)
+    {
+        ASSERT_NO_FATAL_FAILURE(exportPage());
+        ASSERT_TRUE(loadFile(QMessageBox::Yes));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(sAsked.toStdString(), kKeysQuestion);
+        ASSERT_TRUE(waitUntil(
+            [&] { return page->holdsSettings() && !page->findChild<WirelessControl*>()->runningJobs(); }));
+        ASSERT_EQ(status(), "OK");
+        ASSERT_EQ(storeOf(*radio).count(key), 0u);
+    }
     void runQuestion(const QuestionRow& row)
     {
         judgeRow(row);
@@ -2833,14 +2846,7 @@ TEST_F(WifiLoadQuestion, AKeyALoadErasedIsShownGoneAndAWriteAsksForANewOne)
     s.bTyped = false;
     ASSERT_NO_FATAL_FAILURE(openOn(s));
     auto* note = formChild<QLabel>("lblSecurityKeyInfo");
-    ASSERT_NO_FATAL_FAILURE(exportPage());
-    ASSERT_TRUE(loadFile(QMessageBox::Yes));
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(sAsked.toStdString(), kKeysQuestion);
-    ASSERT_TRUE(waitUntil(
-        [&] { return page->holdsSettings() && !page->findChild<WirelessControl*>()->runningJobs(); }));
-    ASSERT_EQ(status(), "OK");
-    ASSERT_EQ(storeOf(*radio).count("UWSC.8"), 0u);
+    ASSERT_NO_FATAL_FAILURE(loadOwnExportErasing("UWSC.8"));
     EXPECT_TRUE(note->isVisibleTo(page.get()));
     EXPECT_EQ(note->text(), "DCT_MOT_WIFI_SECURITY_KEY_GONE");
     EXPECT_FALSE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
@@ -2851,6 +2857,20 @@ TEST_F(WifiLoadQuestion, AKeyALoadErasedIsShownGoneAndAWriteAsksForANewOne)
     EXPECT_EQ(status(), "OK");
     EXPECT_EQ(storeOf(*radio)["UWSC.8"], quotedKey());
     EXPECT_FALSE(note->isVisibleTo(page.get()) && note->text() == "DCT_MOT_WIFI_SECURITY_KEY_GONE");
+}
+
+// The same for EAP-TLS, whose key goes with its certificate: once a load erased it, Write
+// waits for a certificate.
+TEST_F(WifiLoadQuestion, AnEapTlsKeyALoadErasedWantsACertificateBeforeAWrite)
+{
+    ModuleState s;
+    s.iSecurity = 6;
+    s.sUser = "user1";
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(loadOwnExportErasing("UWSC.13"));
+    EXPECT_EQ(page->form()->getSecurityType(), 6);
+    EXPECT_FALSE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
 }
 
 // A file that switches the station off and never on again is refused before its first
