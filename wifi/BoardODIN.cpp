@@ -33,6 +33,7 @@ BoardODIN::BoardODIN()
                         {USERNAME_READ, "+UWSC=0,10"},
                         {RADIO_BAND_READ, "+UWCL?"},
                         {DOMAINNAME_READ, "+UWSC=0,11"},
+                        {CERTIFICATE_READ, "+UWSC=0,12"},
                         {HOSTNAME_READ, "+UNHN?"},
                         {RESTART_R, "+CPWROFF"},
                         {RSSI_THRESHOLD_READ, "+UWCFG=6"}};
@@ -96,6 +97,7 @@ BoardODIN::BoardODIN()
                            {USERNAME_READ, line("\\+UWSC:0,10,.*")},
                            {RADIO_BAND_READ, line("\\+UWCL:[\\d,]*")},
                            {DOMAINNAME_READ, line("\\+UWSC:0,11,.*")},
+                           {CERTIFICATE_READ, line("\\+UWSC:0,12,.*")},
                            {HOSTNAME_READ, line("\\+UNHN:.*")},
                            {BLOCK_ACK_READ, line("\\+UWCFG:23,\\d+")},
                            {QUALITY_OF_SERVICE_READ, line("\\+UWCFG:27,\\d+")},
@@ -113,7 +115,6 @@ bool BoardODIN::isReadCommandSupported(WifiCommandRead command) const
     {
     case NETWORK_READ:
     case ENCRYPTION_TYPE_READ:
-    case CERTIFICATE_READ:
     case DATA_RATE_READ:
     case PERFORMANCE_PARAMETERS_READ:
         return false;
@@ -126,8 +127,10 @@ void BoardODIN::getListOfCommandToRead(QList<WifiCommandRead>& list)
 {
     list << DESACTIVATE_WIFI_STATION_R;
     BoardWifi::getListOfCommandToRead(list);
-    list << MODEL_ID << SW_VERSION << IPV4_ADRESS_READ << SUBNET_MASK_READ << GATEWAY_READ << BLOCK_ACK_READ
-         << QUALITY_OF_SERVICE_READ << ACTIVATE_WIFI_STATION_R;
+    // The client certificate's name as well: a reset erases it, and a page that cannot
+    // read it would have to take every module for one that holds it.
+    list << MODEL_ID << SW_VERSION << IPV4_ADRESS_READ << SUBNET_MASK_READ << GATEWAY_READ << CERTIFICATE_READ
+         << BLOCK_ACK_READ << QUALITY_OF_SERVICE_READ << ACTIVATE_WIFI_STATION_R;
 }
 
 void BoardODIN::getListOfCommandToWrite(QList<WifiCommandWrite>& list, const Wifi_config_data& data)
@@ -227,7 +230,11 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
             m_iCommandDelay = 2000;
         }
         appendPlain(COMMUNICATION_PORT_DISABLE_WRITE, lines);
-        if (m_bServerPort && !data.sServerType.isEmpty() && data.sServerType != QLatin1String("0"))
+        if (m_bServerPort && data.sServerType == QLatin1String("0"))
+        {
+            // The module holds no server and the record asks none: it stays off.
+        }
+        else if (m_bServerPort && !data.sServerType.isEmpty())
         {
             // The server the module holds goes back with its own type and option.
             lines << QByteArray("AT+UDSC=0,") + data.sServerType.toUtf8() + ',' + data.sPort.toUtf8() + ',' +
@@ -352,6 +359,12 @@ bool BoardODIN::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
         break;
     }
     case SELECT_CERTIFICATE_WRITE:
+        if (data.sCertificatePath.isEmpty() && !data.sCertificateName.isEmpty())
+        {
+            // No certificate chosen: the name the module holds goes back as it is.
+            lines << buildWriteCommandBytes(command, {"12", '"' + escapeText(data.sCertificateName) + '"'});
+            break;
+        }
         lines << buildWriteCommandBytes(command, {"12", "\"ClientCertificate.pem\""});
         lines << buildWriteCommandBytes(command, {"13", "\"ClientPrivateKey.pem\""});
         lines << buildWriteCommandBytes(command, {"15", "0"});
@@ -588,6 +601,12 @@ void BoardODIN::extractReadValue(WifiCommandRead command, QString& value)
 
 bool BoardODIN::setWifiConfigFromData(WifiCommandRead command, const QString& value)
 {
+    if (command == CERTIFICATE_READ)
+    {
+        m_wifiConfigData.sCertificateName = value;
+        m_wifiConfigData.bCertificateNameRead = true;
+        return true;
+    }
     if (BoardWifi::setWifiConfigFromData(command, value))
     {
         return true;
@@ -727,6 +746,12 @@ void BoardODIN::getListOfCommandToExport(const Wifi_config_data& data, QList<Wif
         list << SUBNET_MASK_WRITE;
     }
     list << GATEWAY_WRITE << COMMUNICATION_PORT_WRITE << PERFORMANCE_PARAMETERS_WRITE;
+    // The reset at the file's top erases the client certificate's name: the name the
+    // module holds goes in the file too.
+    if (!data.sCertificateName.isEmpty())
+    {
+        list << SELECT_CERTIFICATE_WRITE;
+    }
     if (m_bBlockAckSupported)
     {
         list << BLOCK_ACK_WRITE;

@@ -229,7 +229,7 @@ const WifiCommandWrite s_writeOrder[] = {DESACTIVATE_WIFI_STATION,
 bool isStringRead(WifiCommandRead command)
 {
     return command == SSID_READ || command == USERNAME_READ || command == DOMAINNAME_READ ||
-           command == HOSTNAME_READ;
+           command == HOSTNAME_READ || command == CERTIFICATE_READ;
 }
 } // namespace
 
@@ -644,7 +644,10 @@ bool BoardWifi::buildCommandWrite(WifiCommandWrite command, const Wifi_config_da
     case RADIO_BAND_WRITE:
     {
         QStringList channels = data.lstChannels;
-        channels.removeDuplicates();
+        if (!data.bChannelsAsHeld)
+        {
+            channels.removeDuplicates();
+        }
         channels.removeAll(QStringLiteral("0"));
         lines << buildWriteCommandBytes(command, channels);
         return true;

@@ -590,6 +590,15 @@ void WiFiWdg::setParametersChanged(bool bChanged)
     }
 }
 
+void WiFiWdg::setSecurityKeyGone(bool bGone)
+{
+    if (bGone != m_bSecurityKeyGone)
+    {
+        m_bSecurityKeyGone = bGone;
+        checkPassphraseValidity();
+    }
+}
+
 void WiFiWdg::updateValidatorMinMaxLengthPassPhrase(int iMinLengthChar, int iMaxLengthChar)
 {
     myLineEdit* pEdit = ui->mylEdPassPhrase;
@@ -634,10 +643,11 @@ void WiFiWdg::checkPassphraseValidity()
     int pos = 0;
     const bool bRefused = validatePassPhrase(sText, pos) != QValidator::Acceptable;
     // An empty key keeps the module's own unless a new one is needed: it is then no fault.
-    ui->mylEdPassPhrase->setEmptyShownOk(!m_bParametersChanged);
+    ui->mylEdPassPhrase->setEmptyShownOk(!m_bParametersChanged && !m_bSecurityKeyGone);
     if ((iType == 2 || iType == 3 || iType == 4) && bRefused && m_bShowSecurityKeyInfo)
     {
-        ui->lblSecurityKeyInfo->setText(m_bParametersChanged
+        ui->lblSecurityKeyInfo->setText(m_bSecurityKeyGone ? tr("DCT_MOT_WIFI_SECURITY_KEY_GONE")
+                                        : m_bParametersChanged
                                             ? tr("DCT_MOT_PARAMETERS_CHANGED_PLEASE_ENTER_NEW_SECURITY_KEY")
                                             : tr("DCT_MOT_WIFI_SECURITY_KEY_NOT_OVERWRITTEN"));
         ui->lblSecurityKeyInfo->show();

@@ -59,6 +59,8 @@ public:
     void setPassPhraseVisible(bool bVisible);
     void setSecurityKeyInfoVisible(bool bVisible);
     void setParametersChanged(bool bChanged);
+    // The module holds no key of the type: the key field says one is needed.
+    void setSecurityKeyGone(bool bGone);
     // EAP names; the text "undefined" reads as no name.
     QString getWifiUserName() const;
     void setWifiUserName(const QString& sName);
@@ -282,6 +284,7 @@ private:
     bool m_bAppendKeyToCertificate = false;
     bool m_bDomainInChannelDialog = false;
     bool m_bParametersChanged = false;
+    bool m_bSecurityKeyGone = false;
     bool m_bCountryCodeWarning = false;
     bool m_bBlockAckSupported = false;
     bool m_bQualityOfServiceSupported = false;

@@ -35,8 +35,8 @@ const QStringList& odinSettings()
 {
     static const QStringList s_settings{
         "UWSC.100", "UWSC.101", "UWSC.102",  "UWSC.103", "UWSC.2",   "UWSC.5",   "UWSC.10",    "UWSC.11",
-        "UDDRP",    "UDSC",     "UNHN",      "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27",   "UWSC.0",
-        "UWSC.12",  "UWSC.15",  "UWSCA",     "UWCFG.11", "UWCFG.17", "UWCFG.18", "UWCFG.2007", "UDCFG.0",
+        "UWSC.12",  "UDDRP",    "UDSC",      "UNHN",     "UWCL",     "UWCFG.6",  "UWCFG.23",   "UWCFG.27",
+        "UWSC.0",   "UWSC.15",  "UWSCA",     "UWCFG.11", "UWCFG.17", "UWCFG.18", "UWCFG.2007", "UDCFG.0",
         "UDCFG.2",  "UDCFG.4",  "UDCFG.104", "UDWS.1",   "UBTCM",    "UBTDM"};
     return s_settings;
 }
@@ -306,6 +306,10 @@ WifiModulePlan::State WifiModulePlan::stateOfRecord(Enum_Type_Board_Wifi kind, c
         put(s, "UNHN", d.sHostname);
         put(s, "UWCL", channelList(d.lstChannels));
         put(s, "UWCFG.6", QString::number(d.iRoamingThreshold));
+    }
+    if (d.bCertificateNameRead)
+    {
+        put(s, "UWSC.12", d.sCertificateName);
     }
     if (d.iBlockAck != -1)
     {
@@ -675,9 +679,11 @@ WifiModulePlan::Outcome WifiModulePlan::judge(Enum_Type_Board_Wifi kind, const S
     apply(kind, o.after, lines, &set, &o.sOrderFault, &o.sRefusedLine, &o.sNotPlainLine, &o.firmwareLacks);
     o.setBy = set;
     const QStringList fixed = fixedStepSettings(kind);
+    const auto isAsked = [&](const QString& setting)
+    { return (bLinesAsk && set.contains(setting)) || asked.contains(setting); };
     for (const QString& setting : changed(kind, before, o.after))
     {
-        if (!(bLinesAsk && set.contains(setting)) && !asked.contains(setting) && !fixed.contains(setting))
+        if (!isAsked(setting) && !fixed.contains(setting))
         {
             o.unasked << setting;
             if (before.unknown.contains(setting))
@@ -686,7 +692,41 @@ WifiModulePlan::Outcome WifiModulePlan::judge(Enum_Type_Board_Wifi kind, const S
             }
         }
     }
+    // The keys `changed` leaves out: another type's, which the lines erase.
+    const QString sKey = keyInUse(kind, o.after);
+    for (const QString& secret : sKey.isEmpty() ? QStringList() : secretSettings(kind))
+    {
+        if (secret == sKey || isAsked(secret) || !keyKnownGone(o.after, secret) ||
+            keyKnownGone(before, secret))
+        {
+            continue;
+        }
+        if (before.unknown.contains(secret))
+        {
+            o.otherKeysLost << secret;
+        }
+        else
+        {
+            o.unasked << secret;
+        }
+    }
     return o;
+}
+
+QString WifiModulePlan::keyOfPageType(Enum_Type_Board_Wifi kind, int iSecurityType)
+{
+    if (kind == CONNECTBLUE)
+    {
+        return iSecurityType > 0 ? QStringLiteral("AGFP") : QString();
+    }
+    static const QMap<int, QString> s_keys{
+        {0, "UWSC.6"}, {2, "UWSC.8"}, {3, "UWSC.9"}, {4, "UWSC.9"}, {6, "UWSC.13"}};
+    return s_keys.value(iSecurityType);
+}
+
+bool WifiModulePlan::keyKnownGone(const State& state, const QString& key)
+{
+    return !key.isEmpty() && !state.unknown.contains(key) && !state.values.contains(key);
 }
 
 QSet<QString> WifiModulePlan::askedSettings(Enum_Type_Board_Wifi kind, const Wifi_config_data& shown,

@@ -50,6 +50,11 @@ public:
         QStringList unasked;
         // Of those, the ones whose value before is unknown: the module may hold them.
         QStringList mayChange;
+        // Keys of other security types than the one the module ends with, which the lines
+        // erase and the module may hold: none joins a network, and every module read may
+        // hold one, so they are named beside what is asked and ask nothing themselves. One
+        // the module is known to hold is in `unasked`.
+        QStringList otherKeysLost;
         // A line out of the module's order: the job would stop part way. Empty when none.
         QString sOrderFault;
         // The first line the module's command set refuses (command, parameter, range; the
@@ -89,6 +94,10 @@ public:
     // The key the module's security type joins its network with; empty when the type is
     // not known.
     static QString keyInUse(Enum_Type_Board_Wifi kind, const State& state);
+    // The key a page's security type (0 open, 2, 3, 4, 6) joins with; empty for none.
+    static QString keyOfPageType(Enum_Type_Board_Wifi kind, int iSecurityType);
+    // Whether the module is known to hold no `key`: a job erased it, none set it since.
+    static bool keyKnownGone(const State& state, const QString& key);
     // The whole judgement: `asked` holds the settings the user typed on the page; with
     // bLinesAsk (a file's lines) a line that sets a setting asks for it as well. A Write's
     // own steps ask for nothing.

@@ -11,8 +11,9 @@ bool Wifi_config_data::operator==(const Wifi_config_data& o) const
            sPassPhrase == o.sPassPhrase && iRegulatoryDomain == o.iRegulatoryDomain &&
            sUserName == o.sUserName && sDomainName == o.sDomainName && iDataRate == o.iDataRate &&
            bLinkAdaptation == o.bLinkAdaptation && sCertificatePath == o.sCertificatePath &&
-           bEraseCertificate == o.bEraseCertificate && lstChannels == o.lstChannels &&
-           bServerMode == o.bServerMode && sHostname == o.sHostname &&
+           bEraseCertificate == o.bEraseCertificate && sCertificateName == o.sCertificateName &&
+           bCertificateNameRead == o.bCertificateNameRead && lstChannels == o.lstChannels &&
+           bChannelsAsHeld == o.bChannelsAsHeld && bServerMode == o.bServerMode && sHostname == o.sHostname &&
            iQualityOfService == o.iQualityOfService && iBlockAck == o.iBlockAck &&
            bRoamingThresholdEnabled == o.bRoamingThresholdEnabled && iRoamingThreshold == o.iRoamingThreshold;
 }

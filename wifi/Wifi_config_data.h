@@ -35,7 +35,14 @@ struct Wifi_config_data
     bool bLinkAdaptation = false;
     QString sCertificatePath; // the PKCS#12 file; its PEM files lie beside it
     bool bEraseCertificate = false;
+    // ODIN: the client certificate's name the module holds (its station parameter 12), and
+    // whether a Read gave it; an export of a record that names one gives it back.
+    QString sCertificateName;
+    bool bCertificateNameRead = false;
     QStringList lstChannels; // decimal channel numbers, both bands
+    // The list is the module's own (or a file's) order: it goes as it stands, a repeated
+    // channel included.
+    bool bChannelsAsHeld = false;
     bool bServerMode = false;
     QString sHostname;
     int iQualityOfService = -1; // 1 on, 0 off, -1 not supported

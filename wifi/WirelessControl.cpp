@@ -6,6 +6,7 @@
 #include "WifiJob.h"
 #include "WifiJobProvider.h"
 
+#include <QRegularExpression>
 #include <QThread>
 #include <QtDebug>
 
@@ -247,7 +248,16 @@ QList<WifiCommandWrite> WirelessControl::askFile(const QString& pathFile, FileQu
 bool WirelessControl::splitRemotePeer(const QString& sPeer, QString& sAddress, QString& sPort)
 {
     QString sText = sPeer;
-    sText.remove("tcp://").remove('/').remove('"');
+    sText.remove('"');
+    // The options after the port, and the scheme in any case, are part of neither.
+    const int iOptions = sText.indexOf('?');
+    if (iOptions >= 0)
+    {
+        sText.truncate(iOptions);
+    }
+    static const QRegularExpression s_scheme("^[A-Za-z][A-Za-z0-9+.-]*://");
+    sText.remove(s_scheme);
+    sText.remove('/');
     const QStringList parts = sText.split(':', Qt::KeepEmptyParts);
     if (parts.size() != 2)
     {

@@ -43,6 +43,9 @@ constexpr int kHostnameId = 28;
 constexpr int kIpAssignmentId = 24;
 constexpr int kSecurityTypeId = 14;
 constexpr int kSecurityKeyId = kPassPhraseParamId;
+// The most bytes the module keeps of a network name and of its other texts.
+constexpr int kModuleSsidBytes = 32;
+constexpr int kModuleTextBytes = 64;
 
 int toNumber(const QString& s, bool* pOk)
 {
@@ -93,6 +96,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, QSerialPort* port, Enum_Type_Boa
     {
         connect(pForm, signal, this, SLOT(checkWriteAuthorization()));
     }
+    connect(pForm, SIGNAL(sg_securityTypeChanged()), this, SLOT(showReadNamesAgain()));
     connect(pForm, SIGNAL(sg_securityTypeChanged()), this, SLOT(checkIfPasswordIsMandotory()));
     connect(pForm, SIGNAL(sg_ssidChanged()), this, SLOT(checkIfPasswordIsMandotory()));
 
@@ -164,6 +168,18 @@ WirelessWidget::~WirelessWidget()
 void WirelessWidget::keepFieldUndo(CmdUndoBase* pCommand)
 {
     m_lFieldUndo.append(pCommand);
+}
+
+void WirelessWidget::showReadNamesAgain()
+{
+    WiFiWdg* pForm = ui->pWiFi;
+    if (!m_bShownRead || m_eRunningJob != NO_JOB || pForm->getSecurityType() != m_shownRead.iSecurityType ||
+        !pForm->getWifiUserName().isEmpty() || !pForm->getWifiDomainName().isEmpty())
+    {
+        return;
+    }
+    pForm->setWifiUserName(m_shownRead.sUserName);
+    pForm->setWifiDomainName(m_shownRead.sDomainName);
 }
 
 WiFiWdg* WirelessWidget::form() const
@@ -415,6 +431,12 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport, QSet<QString>* pKe
     {
         pKept->clear();
     }
+    // The channels a file gave the page go in the file's order while the page shows them.
+    if (!m_lImportedChannels.isEmpty() && sameChannels(m_lImportedChannels, data.lstChannels))
+    {
+        data.lstChannels = m_lImportedChannels;
+        data.bChannelsAsHeld = true;
+    }
     if (!m_bShownRead || m_eBoardType != ODIN)
     {
         return data;
@@ -446,6 +468,12 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport, QSet<QString>* pKe
     if (heldValue("UWCL", sValue))
     {
         data.lstChannels = sValue.split(',', Qt::SkipEmptyParts);
+        data.bChannelsAsHeld = true;
+    }
+    // A file's reset erases the client certificate's name: the export gives it back.
+    if (bForExport && heldValue("UWSC.12", sValue))
+    {
+        data.sCertificateName = sValue;
     }
     bool bNumber = false;
     if (heldValue("UWCFG.6", sValue) && (sValue.toInt(&bNumber), bNumber))
@@ -463,6 +491,12 @@ Wifi_config_data WirelessWidget::buildRecord(bool bForExport, QSet<QString>* pKe
         {
             pKept->insert("UDSC");
         }
+    }
+    else if (bServer && !asked.contains("UDSC") && !held.unknown.contains("UDSC") &&
+             held.values.value("UDSC") == QLatin1String("0"))
+    {
+        // The module holds no server and none was typed: it stays off.
+        data.sServerType = QStringLiteral("0");
     }
     // A server keeps the peer the module holds, none included; a client the one it holds
     // while its fields are not changed.
@@ -716,12 +750,17 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
                                     const QList<WifiCommandWrite>* pFileSets,
                                     const QSet<QString>* pKept) const
 {
-    // A setting that goes as the module holds it is judged by the module, which took it:
-    // only a text the module's line cannot carry as it is stays at fault.
+    const bool bFile = pFileSets != nullptr;
+    // A setting that goes as the module holds it is judged by the module, which took it, and
+    // so is a file's text (its lines say what it sets): the page's rules are for what is
+    // typed. Only a text the module's line cannot carry as it is stays at fault.
     const auto kept = [pKept](const char* setting) { return pKept != nullptr && pKept->contains(setting); };
     const auto carried = [](const QString& sText)
     { return !BoardWifi::hasControlCharacter(sText) && !sText.contains(QChar::ReplacementCharacter); };
-    const bool bFile = pFileSets != nullptr;
+    // A text as the module takes it: what a line carries, in at most `iMaxBytes` bytes; the
+    // bound only for a file's, which the module has not taken yet.
+    const auto moduleTakes = [&](const QString& sText, int iMaxBytes)
+    { return carried(sText) && (!bFile || sText.toUtf8().size() <= iMaxBytes); };
     // A file is judged by the lines it holds: what it holds no line for, the module keeps.
     auto sets = [pFileSets](std::initializer_list<WifiCommandWrite> commands)
     {
@@ -761,13 +800,20 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
     // A file's address lines go to the module whatever its assignment.
     auto judgesAddress = [&](WifiCommandWrite command)
     { return bFile ? sets({command}) : data.iIpAssignment != 1; };
-    // The module takes a peer only with its address and its port.
+    // The module takes a peer only with its address and its port. A file's peer may name its
+    // host and scheme as any tool writes them: it wants a host, and a port the module takes.
     const bool bPeer =
         bClient && !kept("UDDRP") && sets({DEFAULT_REMOTE_PEER_DISABLE_WRITE, DEFAULT_REMOTE_PEER_WRITE});
     QString sAddress;
     QString sPeerPort;
     const bool bSplit = bPeer && WirelessControl::splitRemotePeer(data.sRemotePeer, sAddress, sPeerPort);
-    if (bPeer && (!bSplit || !accepts(ui->lEd_controllerIPAddress, sAddress, true)))
+    static const QRegularExpression s_dotted("^[0-9.]*$");
+    static const QRegularExpression s_hostName(
+        "^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*$");
+    const bool bHost = bFile && !s_dotted.match(sAddress).hasMatch()
+                           ? s_hostName.match(sAddress).hasMatch()
+                           : accepts(ui->lEd_controllerIPAddress, sAddress, true);
+    if (bPeer && (!bSplit || !bHost))
     {
         ids << kServerAddressId;
     }
@@ -793,16 +839,16 @@ QList<int> WirelessWidget::faultIds(const Wifi_config_data& data, bool bClient,
     {
         ids << kGatewayId;
     }
-    if (sets({HOSTNAME_WRITE}) &&
-        (kept("UNHN") ? !carried(data.sHostname) : !accepts(ui->lEdHostname, data.sHostname, false)))
+    if (sets({HOSTNAME_WRITE}) && (bFile || kept("UNHN") ? !moduleTakes(data.sHostname, kModuleTextBytes)
+                                                         : !accepts(ui->lEdHostname, data.sHostname, false)))
     {
         ids << kHostnameId;
     }
     // The module refuses an empty network name.
     int iPos = data.sSsid.size();
     if (sets({SSID_WRITE}) &&
-        (data.sSsid.isEmpty() || !carried(data.sSsid) ||
-         (!kept("UWSC.2") && ui->pWiFi->validateSsid(data.sSsid, iPos) != QValidator::Acceptable)))
+        (data.sSsid.isEmpty() || !moduleTakes(data.sSsid, kModuleSsidBytes) ||
+         (!bFile && !kept("UWSC.2") && ui->pWiFi->validateSsid(data.sSsid, iPos) != QValidator::Acceptable)))
     {
         ids << kSsidId;
     }
@@ -1036,19 +1082,50 @@ WirelessWidget::FileVerdict WirelessWidget::judgeFile(const QString& sPath)
         v.sRefusal = tr("DCT_MOT_WIFI_FILE_LINE_AFTER_SWITCH_OFF") + ": " + shown(outcome.sOrderFault);
         return v;
     }
-    // What the module is known to hold and would lose is refused; what it may hold is asked.
-    QStringList known = outcome.unasked;
-    for (const QString& setting : outcome.mayChange)
+    if (!outcome.after.unknown.contains("UWSCA") && outcome.after.values.value("UWSCA") == QLatin1String("0"))
     {
-        known.removeAll(setting);
+        // The file switches the station off and not on again: the tool would leave its
+        // network, and the Read after the load would switch it on behind the user's back.
+        v.sRefusal = tr("DCT_MOT_WIFI_FILE_LEAVES_STATION_OFF");
+        return v;
     }
-    v.erased = moduleSettingNames(known);
+    // The keys and the client certificate's name are no field of the page's: what the file
+    // would erase of them is asked, held or may be held alike. The rest the module is known
+    // to hold and would lose is refused; what it may hold is asked.
+    const QStringList secrets = WifiModulePlan::secretSettings(m_eBoardType);
+    const QString sKeyInUse = WifiModulePlan::keyInUse(m_eBoardType, outcome.after);
+    QStringList refused;
+    QStringList asked;
+    bool bOtherKeyHeld = false;
+    for (const QString& setting : outcome.unasked)
+    {
+        const bool bKey = secrets.contains(setting);
+        if (bKey && !sKeyInUse.isEmpty() && setting != sKeyInUse)
+        {
+            bOtherKeyHeld = true;
+        }
+        else if (bKey || setting == QLatin1String("UWSC.12") || outcome.mayChange.contains(setting))
+        {
+            asked << setting;
+        }
+        else
+        {
+            refused << setting;
+        }
+    }
+    v.erased = moduleSettingNames(refused);
     if (!v.erased.isEmpty())
     {
         v.sRefusal = tr("DCT_MOT_WIFI_FILE_WOULD_ERASE") + ": " + v.erased.join(", ");
         return v;
     }
-    v.mayErase = moduleSettingNames(outcome.mayChange);
+    v.mayErase = moduleSettingNames(asked);
+    // Another type's key asks where the module is known to hold it; one it may hold is
+    // named beside what is asked.
+    if (bOtherKeyHeld || (!v.mayErase.isEmpty() && !outcome.otherKeysLost.isEmpty()))
+    {
+        v.mayErase << tr("DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS");
+    }
     return v;
 }
 
@@ -1109,7 +1186,9 @@ void WirelessWidget::importWifiParam()
     Wifi_config_data base = buildRecord(true);
     base.sMacAddress = ui->lEd_MacAddress->text().remove(':');
     base.sSoftwareVersion = ui->lEd_versionWifiBoard->text();
+    m_bImporting = true;
     m_pControl->importWifiParamFromFile(sPath, base);
+    m_bImporting = false;
     resetFieldBaselines();
     if (isOkText(ui->lbl_statusMessage->text()))
     {
@@ -1175,9 +1254,12 @@ void WirelessWidget::checkIfPasswordIsMandotory()
     if (m_pControl && ui->pWiFi)
     {
         const int t = ui->pWiFi->getSecurityType();
+        const bool bKeyGone = keyKnownGone();
+        // A key a job erased is gone: the field says so, and a Write wants a new one.
+        ui->pWiFi->setSecurityKeyGone(bKeyGone);
         if (t >= 1 && t <= 4)
         {
-            bMandatory = t != m_iSecurityTypeOnBoard || ui->pWiFi->getSsid() != m_sSsidOnBoard;
+            bMandatory = t != m_iSecurityTypeOnBoard || ui->pWiFi->getSsid() != m_sSsidOnBoard || bKeyGone;
         }
     }
     if (m_pControl && bMandatory != m_pControl->isPasswordMandatory())
@@ -1191,8 +1273,10 @@ void WirelessWidget::checkIfPasswordIsMandotory()
 void WirelessWidget::checkWriteAuthorization()
 {
     WiFiWdg* pForm = ui->pWiFi;
-    bool bEnabled = pForm->is5GHzChecked() || pForm->is24GHzChecked();
-    if (!m_bEapTlsOnBoard)
+    const bool bBand = pForm->is5GHzChecked() || pForm->is24GHzChecked();
+    bool bEnabled = bBand;
+    // A certificate the module held goes with its key: one a job erased wants a new one.
+    if (!m_bEapTlsOnBoard || keyKnownGone())
     {
         if (m_pControl && m_pControl->isPasswordMandatory())
         {
@@ -1206,6 +1290,50 @@ void WirelessWidget::checkWriteAuthorization()
         }
     }
     ui->pBtn_writeWifiParam->setEnabled(bEnabled && !m_bNothingRead);
+    showWriteOffReason(!bBand && !m_bNothingRead && m_eRunningJob == NO_JOB);
+}
+
+void WirelessWidget::showWriteOffReason(bool bOff)
+{
+    const QString sNote = tr("DCT_MOT_WIFI_NO_RADIO_BAND_WRITE_OFF");
+    QString sText = ui->lbl_statusMessage->text();
+    if (bOff == sText.contains(sNote))
+    {
+        return;
+    }
+    if (bOff)
+    {
+        sText = sText.isEmpty() ? sNote : sText + "\n" + sNote;
+    }
+    else
+    {
+        sText.remove("\n" + sNote).remove(sNote);
+    }
+    ui->lbl_statusMessage->setText(sText);
+}
+
+bool WirelessWidget::keyKnownGone() const
+{
+    return m_bShownRead && WifiModulePlan::keyKnownGone(
+                               m_pControl->moduleState(),
+                               WifiModulePlan::keyOfPageType(m_eBoardType, ui->pWiFi->getSecurityType()));
+}
+
+bool WirelessWidget::sameChannels(const QStringList& a, const QStringList& b)
+{
+    const auto channels = [](const QStringList& list)
+    {
+        QSet<QString> set;
+        for (const QString& c : list)
+        {
+            if (!c.isEmpty() && c != QLatin1String("0"))
+            {
+                set.insert(c);
+            }
+        }
+        return set;
+    };
+    return channels(a) == channels(b);
 }
 
 // ---------------------------------------------------------------- results
@@ -1299,6 +1427,18 @@ void WirelessWidget::DisplayWifiParameter(int iParamId, QString sParamValue)
         m_iDomainRead = pForm->getRegulatoryDomain();
         break;
     case 20:
+        // An Import's order goes back with a Write; a Read's goes as the module holds it.
+        m_lImportedChannels.clear();
+        if (m_bImporting)
+        {
+            for (const QString& c : sParamValue.split(',', Qt::SkipEmptyParts))
+            {
+                if (c != QLatin1String("0"))
+                {
+                    m_lImportedChannels << c;
+                }
+            }
+        }
         pForm->set24GHzChannels(sParamValue);
         pForm->set5GHzChannels(sParamValue);
         break;
@@ -1482,8 +1622,28 @@ void WirelessWidget::workFinished()
     }
     else if (eJob == READ_JOB)
     {
+        if (bOk && m_bReadAfterLoad)
+        {
+            // No Read gives a key back: the module holds the keys the load left it.
+            WifiModulePlan::State state = m_pControl->moduleState();
+            for (const QString& secret : WifiModulePlan::secretSettings(m_eBoardType))
+            {
+                state.values.remove(secret);
+                state.unknown.remove(secret);
+                if (m_jobState.unknown.contains(secret))
+                {
+                    state.unknown.insert(secret);
+                }
+                else if (m_jobState.values.contains(secret))
+                {
+                    state.values.insert(secret, m_jobState.values.value(secret));
+                }
+            }
+            m_pControl->setModuleState(state);
+        }
         showModuleHolds();
     }
+    m_bReadAfterLoad = false;
     if ((eJob == READ_JOB || eJob == WRITE_JOB) && bOk)
     {
         // The module holds what the page shows, or what it held where the page was not
@@ -1507,7 +1667,12 @@ void WirelessWidget::workFinished()
     if (bReadNext)
     {
         // The page shows what the module holds now that the file is in it.
-        QTimer::singleShot(0, this, &WirelessWidget::readWifiParam);
+        QTimer::singleShot(0, this,
+                           [this]
+                           {
+                               readWifiParam();
+                               m_bReadAfterLoad = m_eRunningJob == READ_JOB;
+                           });
     }
 }
 
@@ -1558,7 +1723,12 @@ void WirelessWidget::setActionsEnabled(bool bEnabled)
     ui->pWiFi->setEnabled(bEnabled);
     ui->wdgWifiConfig->setEnabled(bEnabled);
     ui->pBtn_readWifiParam->setEnabled(bEnabled);
-    ui->pBtn_writeWifiParam->setEnabled(bEnabled && !m_bNothingRead);
+    // Write comes back on only where it can act: its own rules decide.
+    ui->pBtn_writeWifiParam->setEnabled(false);
+    if (bEnabled)
+    {
+        checkWriteAuthorization();
+    }
     if (m_bJobDone && bEnabled)
     {
         ui->pBtn_export->setEnabled(!m_bLastJobFailed);
@@ -1678,6 +1848,7 @@ void WirelessWidget::clearFields()
     ui->cBx_protocol->setCurrentIndex(-1);
     ui->pWiFi->clearAllValues();
     ui->pWiFi->setRegulatoryDomainValue(1);
+    m_lImportedChannels.clear();
     resetFieldBaselines();
 }
 

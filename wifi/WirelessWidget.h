@@ -122,6 +122,8 @@ protected:
 private slots:
     // Takes a field's undo command, which no undo list holds.
     void keepFieldUndo(CmdUndoBase* pCommand);
+    // Back on the security type read, the names a change of type emptied show as read.
+    void showReadNamesAgain();
 
 private:
     void applyIpAssignment(bool bDhcp);
@@ -171,6 +173,14 @@ private:
     // job would have changed may hold either value.
     void takeJobState(bool bOk);
     void setNothingRead(bool bNothingRead);
+    // The same channels, whatever their order or repeats.
+    static bool sameChannels(const QStringList& a, const QStringList& b);
+    // Whether the module is known to hold no key of the page's security type: a job
+    // erased it.
+    bool keyKnownGone() const;
+    // Says under the status why Write is off where no band is chosen; takes it back once
+    // one is.
+    void showWriteOffReason(bool bOff);
     // Empties the fields (clearWifiParam also forgets the tool's module).
     void clearFields();
     // The enclosing scroll area shows the status and the bar.
@@ -215,6 +225,12 @@ private:
     QList<CmdUndoBase*> m_lFieldUndo;
     // The module's state once the running Write or load has sent every line.
     WifiModulePlan::State m_jobState;
+    // The channels of the last Import, in the file's order; empty when the page shows a
+    // Read's.
+    QStringList m_lImportedChannels;
+    bool m_bImporting = false;
+    // The Read that follows a load: the module keeps the keys the load left it.
+    bool m_bReadAfterLoad = false;
 };
 
 // The page of the tools with an ODIN radio module.

@@ -2389,7 +2389,23 @@
     </message>
     <message>
       <source>DCT_MOT_WIFI_FILE_MAY_ERASE_%1</source>
-      <translation>The module may hold these settings, which the page could not read from it: %1. This file does not carry them and would erase them. Load anyway?</translation>
+      <translation>This file does not carry these settings, which the module holds or may hold (no Read gives a key back): %1. Loading the file erases them. Load anyway?</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_FILE_LEAVES_STATION_OFF</source>
+      <translation>Nothing was sent and the tool keeps its settings: the file switches the Wi-Fi station off and not on again (AT+UWSCA=0,3), so the tool would leave its network; add that line after the file's settings and load the file again</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS</source>
+      <translation>the security keys of the other security types</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_NO_RADIO_BAND_WRITE_OFF</source>
+      <translation>No radio band is chosen: Write is off until the channels of a band are chosen</translation>
+    </message>
+    <message>
+      <source>DCT_MOT_WIFI_SECURITY_KEY_GONE</source>
+      <translation>The tool holds no security key for this type: enter one before a Write.</translation>
     </message>
     <message>
       <source>DCT_MOT_WIFI_FILE_LOAD_CANCELLED</source>

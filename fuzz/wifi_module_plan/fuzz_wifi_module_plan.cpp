@@ -150,9 +150,9 @@ QString judged(const std::string& name, const std::string& stored)
 // The state as a Read gives it: the settings it reads; the keys and the rest unknown.
 WifiModulePlan::State readState(const std::map<std::string, std::string>& store, const std::string& firmware)
 {
-    static const QStringList s_read{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2",
-                                    "UWSC.5",   "UWSC.10",  "UWSC.11",  "UDDRP",    "UDSC",
-                                    "UNHN",     "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27"};
+    static const QStringList s_read{"UWSC.100", "UWSC.101", "UWSC.102", "UWSC.103", "UWSC.2", "UWSC.5",
+                                    "UWSC.10",  "UWSC.11",  "UWSC.12",  "UDDRP",    "UDSC",   "UNHN",
+                                    "UWCL",     "UWCFG.6",  "UWCFG.23", "UWCFG.27"};
     WifiModulePlan::State s;
     s.sFirmware = QString::fromStdString(firmware);
     for (const QString& setting : WifiModulePlan::trackedSettings(ODIN))
@@ -401,7 +401,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The lines the module took, judged on its whole store, end as its store, and the
     // settings named as erased are those that changed which no line sets (the jobs' fixed
-    // steps and the keys the ending type does not join with aside).
+    // steps aside, and the keys the ending type does not join with but where they go).
     const WifiModulePlan::Outcome known =
         WifiModulePlan::judge(ODIN, wholeState(before, firmware), taken, {}, true);
     compareWithStore(known.after, before, after);
@@ -414,7 +414,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool secret = WifiModulePlan::secretSettings(ODIN).contains(setting);
         const bool erased = !sameStored(before, after, name) && set.count(name) == 0 &&
                             !WifiModulePlan::fixedStepSettings(ODIN).contains(setting) &&
-                            (!secret || name == keyAfter);
+                            (!secret || name == keyAfter || after.count(name) == 0);
         if (erased != known.unasked.contains(setting))
             abort();
     }
@@ -437,6 +437,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (outcome.unasked.contains(setting) && !outcome.mayChange.contains(setting) && !changed)
             abort();
         if (outcome.mayChange.contains(setting) && !outcome.unasked.contains(setting))
+            abort();
+    }
+    // Another type's key named beside what is asked: one the module may hold, which it
+    // holds no more.
+    for (const QString& setting : outcome.otherKeysLost)
+    {
+        if (setting == key || !WifiModulePlan::secretSettings(ODIN).contains(setting) ||
+            after.count(storeName(setting)) != 0)
             abort();
     }
     return 0;

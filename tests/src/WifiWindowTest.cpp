@@ -298,7 +298,7 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
     const QString sBefore = storeText();
 
     // Exported, then sent back as it stands. The page shows no key field for the open
-    // network: the note says the load will ask about what no Read gives back.
+    // network: the note says the load will ask about the keys, which no Read gives back.
     const QString sFile = QFileInfo(memoryPath()).path() + "/wifi.txt";
     {
         ModalAnswerer answerer(
@@ -306,8 +306,8 @@ TEST_F(WifiWindowTest, ExportOfADhcpToolWritesBackAsACommandFile)
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
-    ASSERT_EQ(status(), "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, "
-                        "DCT_MOT_SECURITY_KEY");
+    ASSERT_EQ(status(), "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_SECURITY_KEY, "
+                        "DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS");
     const QString sText = fileText(sFile);
     EXPECT_TRUE(sText.contains("AT+UWSC=0,100,2\r\n")) << sText.toStdString();
     EXPECT_TRUE(sText.contains("AT+UWSC=0,101,0.0.0.0\r\n")) << sText.toStdString();
@@ -378,10 +378,9 @@ TEST_F(WifiWindowTest, PageStaysWithinTheFirstWindowWidthThroughALoadFromFileAnd
         QTest::mouseClick(child<QAbstractButton>("pBtn_export"), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return answerer.done(); }, kJobLimitMs));
     }
-    // The load asks about the client certificate's name, which no Read gives back.
-    const QStringList loaded =
-        runJob("pBtn_writeWifiParamFromFile",
-               {ModalAnswerer::chooseFile(sFile), ModalAnswerer::pressBox(QMessageBox::Yes)});
+    // The module's own export with its key: the load asks nothing (a box beyond the file
+    // dialog fails the case).
+    const QStringList loaded = runJob("pBtn_writeWifiParamFromFile", {ModalAnswerer::chooseFile(sFile)});
     waitForTheReadAfterALoad();
     ASSERT_EQ(status(), "OK") << loaded.join('\n').toStdString();
     EXPECT_EQ(widerThanView(), "") << "after a load from file";

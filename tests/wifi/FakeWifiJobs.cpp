@@ -56,7 +56,8 @@ void FakeImportExport::write(QDataStream& s, const Wifi_config_data& d)
       << d.iSecurityType << d.iEncryptionMode << d.sPassPhrase << d.iRegulatoryDomain << d.sUserName
       << d.sDomainName << d.iDataRate << d.bLinkAdaptation << d.sCertificatePath << d.bEraseCertificate
       << d.lstChannels << d.bServerMode << d.sHostname << d.iQualityOfService << d.iBlockAck
-      << d.bRoamingThresholdEnabled << d.iRoamingThreshold << d.sServerType << d.sRemotePeerHeld;
+      << d.bRoamingThresholdEnabled << d.iRoamingThreshold << d.sServerType << d.sRemotePeerHeld
+      << d.sCertificateName << d.bCertificateNameRead << d.bChannelsAsHeld;
 }
 
 void FakeImportExport::read(QDataStream& s, Wifi_config_data& d)
@@ -67,7 +68,7 @@ void FakeImportExport::read(QDataStream& s, Wifi_config_data& d)
         d.sUserName >> d.sDomainName >> d.iDataRate >> d.bLinkAdaptation >> d.sCertificatePath >>
         d.bEraseCertificate >> d.lstChannels >> d.bServerMode >> d.sHostname >> d.iQualityOfService >>
         d.iBlockAck >> d.bRoamingThresholdEnabled >> d.iRoamingThreshold >> d.sServerType >>
-        d.sRemotePeerHeld;
+        d.sRemotePeerHeld >> d.sCertificateName >> d.bCertificateNameRead >> d.bChannelsAsHeld;
 }
 
 void FakeImportExport::importWifiParam(const QString& path)

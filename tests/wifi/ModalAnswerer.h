@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -70,16 +71,10 @@ public:
     {
         return [button, text](QWidget* w)
         {
-            auto* box = qobject_cast<QMessageBox*>(w);
+            QMessageBox* box = messageBox(w, text);
             if (box == nullptr)
             {
-                ADD_FAILURE() << "not a message box: " << w->metaObject()->className();
-                w->close();
                 return;
-            }
-            if (text != nullptr)
-            {
-                *text = box->text();
             }
             if (box->button(button) == nullptr)
             {
@@ -88,6 +83,20 @@ public:
                 return;
             }
             box->button(button)->click();
+        };
+    }
+
+    // A step for a message box answered as a user who presses Return: its text kept in
+    // `text` (unless null).
+    static Step pressReturn(QString* text = nullptr)
+    {
+        return [text](QWidget* w)
+        {
+            if (QMessageBox* box = messageBox(w, text))
+            {
+                QWidget* focus = box->focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : box, Qt::Key_Return);
+            }
         };
     }
 
@@ -113,6 +122,24 @@ public:
     }
 
 private:
+    // `w` as a message box, its text kept in `text` (unless null); null, with a failure and
+    // `w` closed, when it is none.
+    static QMessageBox* messageBox(QWidget* w, QString* text)
+    {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr)
+        {
+            ADD_FAILURE() << "not a message box: " << w->metaObject()->className();
+            w->close();
+            return nullptr;
+        }
+        if (text != nullptr)
+        {
+            *text = box->text();
+        }
+        return box;
+    }
+
     void poll()
     {
         QWidget* top = QApplication::activeModalWidget();

@@ -229,7 +229,8 @@ protected:
         if (bRead)
         {
             ASSERT_TRUE(runJob("pBtn_readWifiParam"));
-            ASSERT_EQ(status().toStdString(), "OK");
+            // A note under it says why Write is off, where it is.
+            ASSERT_EQ(status().section('\n', 0, 0).toStdString(), "OK");
         }
     }
     // A simulated module holding `entries` over its defaults, with its firmware (empty: the
@@ -298,12 +299,16 @@ protected:
     // sAsked keeps the question (empty when none came).
     bool loadFile(QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
+        return loadFileAnswering(ModalAnswerer::pressBox(answer, &sAsked));
+    }
+    // The same, the question answered by `answer`, which keeps its text in sAsked.
+    bool loadFileAnswering(const ModalAnswerer::Step& answer)
+    {
         QSignalSpy started(page.get(), SIGNAL(sg_readStarted()));
         QSignalSpy finished(page.get(), SIGNAL(sg_finished()));
         sAsked.clear();
         {
-            ModalAnswerer answerer(
-                {ModalAnswerer::chooseFile(file()), ModalAnswerer::pressBox(answer, &sAsked)});
+            ModalAnswerer answerer({ModalAnswerer::chooseFile(file()), answer});
             QTest::mouseClick(child<QToolButton>("pBtn_writeWifiParamFromFile"), Qt::LeftButton);
             [&] { ASSERT_GE(answerer.stepsRun(), 1) << "no file dialog: " << status().toStdString(); }();
         }
@@ -617,10 +622,9 @@ TEST_F(WifiLoadFromFile, ExportWithoutTheKeyHoldsNoKey)
     EXPECT_TRUE(sText.contains("AT+UWSC=0,2,\"Hall4\"")) << sText.toStdString();
     EXPECT_FALSE(sText.contains(kKey)) << sText.toStdString();
     EXPECT_FALSE(sText.contains("AT+UWSC=0,8,")) << sText.toStdString();
-    // The note says the load will ask about the key the module may hold.
-    EXPECT_EQ(status().toStdString(),
-              "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " +
-                  keyName().toStdString());
+    // The note says the load will ask about the keys the module may hold.
+    EXPECT_EQ(status().toStdString(), "DCT_MOT_WIFI_EXPORTED_FILE_MAY_ERASE_" + keyName().toStdString() +
+                                          ", DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS");
 }
 
 // An EAP-TLS Write with the client certificate the user chose: the certificate's names go
@@ -732,8 +736,8 @@ TEST_F(WifiLoadFromFile, AFileJobThatFailsPartWayLeavesWhatItsLinesSetUnknownToT
     const int iSent = sent();
     EXPECT_FALSE(loadFile(QMessageBox::No));
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(sAsked.toStdString(), ("DCT_MOT_WIFI_FILE_MAY_ERASE_" + page->form()->ssidFieldName() +
-                                     ", DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, " + keyName())
+    EXPECT_EQ(sAsked.toStdString(), ("DCT_MOT_WIFI_FILE_MAY_ERASE_" + page->form()->ssidFieldName() + ", " +
+                                     keyName() + ", DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS")
                                         .toStdString())
         << status().toStdString();
     EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
@@ -780,6 +784,10 @@ TEST_F(WifiLoadFromFile, RefusalIsScrolledIntoViewOfASmallPage)
 {
     ModuleState s;
     s.bTyped = false;
+    // A server: its port left empty is a line the module refuses.
+    s.bDhcp = false;
+    s.sIp = "192.0.2.20";
+    s.sMask = "255.255.255.0";
     ASSERT_NO_FATAL_FAILURE(openOn(s));
     page->hide();
     QScrollArea area;
@@ -1173,6 +1181,9 @@ struct WholeState
 };
 
 const char* const kPeerEntry = "\"tcp://192.0.2.7:4502/?flags=3&keepAlive=5000+1000+5\",2";
+// The load's question where a reset erases the key in use and the others the module may hold.
+const char* const kKeysQuestion =
+    "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_SECURITY_KEY, DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS";
 
 // The settings of every state beside the drawn ones: those the jobs' steps leave.
 std::map<std::string, std::string> fixedEntries()
@@ -1345,6 +1356,8 @@ struct TableRow
     QString sExpectedQuestion;
     // The start of the status the edge expects (empty: any).
     QString sExpectedStatusStart;
+    // The edge expects the load to ask nothing.
+    bool bNoQuestion = false;
     // A Write after an edit edits the user name, not the host name.
     bool bEditUser = false;
 };
@@ -1428,8 +1441,7 @@ TableRow edgeRow(int i)
         makeOpen();
         w.sTypedKey.clear();
         row.job = Job::ExportThenLoad;
-        row.sExpectedQuestion =
-            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedQuestion = kKeysQuestion;
         row.sExpectedStatus = "OK";
         break;
     case 3: // the same, the user says no: nothing is sent
@@ -1437,8 +1449,7 @@ TableRow edgeRow(int i)
         w.sTypedKey.clear();
         row.job = Job::ExportThenLoad;
         row.answer = QMessageBox::No;
-        row.sExpectedQuestion =
-            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedQuestion = kKeysQuestion;
         row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
         break;
     case 4: // a static module holding a peer: its export loads and the peer stays
@@ -1471,17 +1482,16 @@ TableRow edgeRow(int i)
         row.job = Job::WriteAsRead;
         row.sExpectedStatus = "OK";
         break;
-    case 11: // an EAP-TLS module with its key and certificate: a reset file asks, naming
-    case 12: // both; on "No" nothing goes, on "Yes" it loads
+    case 11: // an EAP-TLS module with its key and certificate: its export gives the
+    case 12: // certificate's name back, and asks for the key; on "No" nothing goes, on "Yes" it loads
         makeEapTls();
         row.job = Job::ExportThenLoad;
         row.answer = i == 11 ? QMessageBox::No : QMessageBox::Yes;
-        row.sExpectedQuestion =
-            "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+        row.sExpectedQuestion = kKeysQuestion;
         row.sExpectedStatus = i == 11 ? "DCT_MOT_WIFI_FILE_LOAD_CANCELLED" : "OK";
         break;
     case 13: // PEAP holding its key, not typed: the load names the key of parameter 9
-    case 17: // the same typed: the file carries the key, and the load names the certificate only
+    case 17: // the same typed: the file carries the key, and the load asks nothing
         e.erase("UWSC.8");
         e["UWSC.5"] = "4";
         e["UWSC.9"] = quotedKey().toStdString();
@@ -1492,13 +1502,12 @@ TableRow edgeRow(int i)
         {
             w.sTypedKey.clear();
             row.answer = QMessageBox::No;
-            row.sExpectedQuestion =
-                "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME, DCT_MOT_SECURITY_KEY";
+            row.sExpectedQuestion = kKeysQuestion;
             row.sExpectedStatus = "DCT_MOT_WIFI_FILE_LOAD_CANCELLED";
         }
         else
         {
-            row.sExpectedQuestion = "DCT_MOT_WIFI_FILE_MAY_ERASE_DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME";
+            row.bNoQuestion = true;
             row.sExpectedStatus = "OK";
         }
         break;
@@ -1532,20 +1541,25 @@ constexpr int kWholeStateRows = 15;
 // the keys and the client certificate's name, which no Read gives back.
 QSet<QString> settingsTheLoadsQuestionNames(const QString& sQuestion)
 {
-    static const std::map<QString, QString> s_mayBeHeld{{"UWSC.6", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.8", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.9", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.13", "DCT_MOT_SECURITY_KEY"},
-                                                        {"UWSC.12", "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME"}};
+    static const std::multimap<QString, QString> s_named{
+        {"DCT_MOT_SECURITY_KEY", "UWSC.6"},
+        {"DCT_MOT_SECURITY_KEY", "UWSC.8"},
+        {"DCT_MOT_SECURITY_KEY", "UWSC.9"},
+        {"DCT_MOT_SECURITY_KEY", "UWSC.13"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.6"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.8"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.9"},
+        {"DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS", "UWSC.13"},
+        {"DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME", "UWSC.12"}};
     const QString sPrefix = "DCT_MOT_WIFI_FILE_MAY_ERASE_";
     const QStringList names =
         sQuestion.startsWith(sPrefix) ? sQuestion.mid(sPrefix.size()).split(", ") : QStringList();
     QSet<QString> settings;
-    for (const auto& entry : s_mayBeHeld)
+    for (const auto& entry : s_named)
     {
-        if (names.contains(entry.second))
+        if (names.contains(entry.first))
         {
-            settings.insert(entry.first);
+            settings.insert(entry.second);
         }
     }
     return settings;
@@ -1722,11 +1736,11 @@ protected:
         {
             EXPECT_TRUE(status().startsWith(row.sExpectedStatusStart)) << status().toStdString();
         }
-        if (!row.sExpectedQuestion.isEmpty())
+        if (!row.sExpectedQuestion.isEmpty() || row.bNoQuestion)
         {
             EXPECT_EQ(sAsked.toStdString(), row.sExpectedQuestion.toStdString());
         }
-        // The load asks only about what no Read gives back: the keys and the client
+        // The load asks only about what no field holds: the keys and the client
         // certificate's name; the user's yes lets the file erase what it names.
         QStringList askedNames;
         if (!sAsked.isEmpty())
@@ -1736,6 +1750,7 @@ protected:
             for (const QString& sName : askedNames)
             {
                 EXPECT_TRUE(sName == "DCT_MOT_SECURITY_KEY" ||
+                            sName == "DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS" ||
                             sName == "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME")
                     << sName.toStdString();
             }
@@ -3074,3 +3089,499 @@ TEST_P(WifiFileBounds, ValuesAtEachEndLoadAndOnePastIsRefusedBeforeTheFirstLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bound, WifiFileBounds, ::testing::Range(0, int(boundRows().size())), boundName);
+
+namespace
+{
+// The jobs of the question table, each from a Read of the module.
+enum class QuestionJob
+{
+    WriteAsRead,
+    ExportWithTheKeyThenLoad,
+    ExportThenLoadAnsweredWithReturn,
+    ExportWithoutTheKeyThenLoad,
+    EditedExportThenLoad,
+};
+constexpr int kQuestionJobs = 5;
+// A Write's refusal that names the fields at fault.
+const QString kFieldRefusal = "Error (empty, uncomplete or wrong) Wifi params: ";
+
+const char* questionJobName(QuestionJob job)
+{
+    static const char* const s_names[] = {"Write as read", "export with the key typed, then Load from file",
+                                          "export, then Load from file answered with Return",
+                                          "export without the key, then Load from file",
+                                          "export with a line dropped, then Load from file"};
+    return s_names[int(job)];
+}
+
+struct QuestionRow
+{
+    AskedRow module;
+    QuestionJob job = QuestionJob::WriteAsRead;
+    int iPick = 0;
+    // For the edges: the status the row ends with, the port the page shows after the
+    // Read, a line the export must not hold (empty: any).
+    QString sEnd;
+    QString sPortShown;
+    QString sFileLacks;
+    std::string describe() const
+    {
+        std::string s = std::string(questionJobName(job)) + " over:";
+        for (const auto& e : module.store)
+        {
+            s += " " + e.first + "=" + e.second;
+        }
+        return s;
+    }
+};
+
+// The forms of what a module holds that the page does not type: peers named by host, of
+// UDP, with an upper-case scheme or options without their slash; channel lists with a
+// repeat or none; no server.
+const char* const kHeldPeers[] = {"AT+UDDRP=0,\"tcp://ctrl-7.example:4502/?flags=3&keepAlive=5000+1000+5\",2",
+                                  "AT+UDDRP=0,\"udp://192.0.2.7:4502\",0",
+                                  "AT+UDDRP=0,\"TCP://192.0.2.7:4502\",2",
+                                  "AT+UDDRP=0,\"tcp://192.0.2.7:502?flags=1\",2", "AT+UDDRP=0,\"\",2"};
+const char* const kHeldChannels[] = {"AT+UWCL=1,1,6", "AT+UWCL=", "AT+UWCL=36,1,36", "AT+UWCL=11,6,1"};
+
+// A module drawn over every setting it stores, then given some of those forms.
+QuestionRow questionRow(std::uint32_t seed, int iRow)
+{
+    QuestionRow row;
+    row.module = askedRow(seed, iRow);
+    std::mt19937 random(seed * 3571u + std::uint32_t(iRow));
+    const auto range = [&random](int iLow, int iHigh)
+    { return std::uniform_int_distribution<int>(iLow, iHigh)(random); };
+    QStringList& lines = row.module.lines;
+    if (range(0, 2) > 0)
+    {
+        lines << kHeldPeers[range(0, 4)];
+    }
+    if (range(0, 2) > 0)
+    {
+        lines << kHeldChannels[range(0, 3)];
+    }
+    if (range(0, 3) == 0)
+    {
+        lines << "AT+UDSC=0,0";
+    }
+    row.module.store = storeOfLines(lines);
+    row.job = QuestionJob(iRow % kQuestionJobs);
+    row.iPick = range(0, 999);
+    return row;
+}
+
+// What a load of `sFile` would erase, worked out with the simulated module's own command
+// set over `before` with every key held: the keys it erases, the one the module ends
+// using, and whether it changes a client certificate's name the module holds.
+struct LoadLoss
+{
+    QSet<QString> erasedKeys;
+    QString sKeyInUse;
+    bool bCertificateLost = false;
+};
+
+LoadLoss lossOf(const std::map<std::string, std::string>& before, const QString& sFile)
+{
+    static const char* const s_keys[] = {"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"};
+    RadioStore store;
+    std::string error;
+    EXPECT_TRUE(store.open("odin", before, std::string(), error)) << error;
+    for (const char* key : s_keys)
+    {
+        if (!store.has(key))
+        {
+            store.set(key, "\"may-be-held\"");
+        }
+    }
+    OdinCommands module(store, "7.2.0-19");
+    for (const QString& piece : QString(sFile).replace('\r', '\n').split('\n', Qt::SkipEmptyParts))
+    {
+        if (!piece.startsWith('#') && piece.startsWith("AT"))
+        {
+            module.command(piece.mid(2).toStdString());
+        }
+    }
+    LoadLoss loss;
+    for (const char* key : s_keys)
+    {
+        if (!store.has(key))
+        {
+            loss.erasedKeys.insert(key);
+        }
+    }
+    static const std::map<std::string, QString> s_keyOfType{
+        {"1", "UWSC.6"}, {"2", "UWSC.8"}, {"3", "UWSC.9"}, {"4", "UWSC.9"}, {"5", "UWSC.13"}};
+    const auto type = s_keyOfType.find(store.get("UWSC.5"));
+    loss.sKeyInUse = type == s_keyOfType.end() ? QString() : type->second;
+    const auto held = before.find("UWSC.12");
+    loss.bCertificateLost =
+        held != before.end() && held->second != "\"\"" && store.get("UWSC.12") != held->second;
+    return loss;
+}
+
+// The hand edges: the modules and files the report names.
+QuestionRow questionEdge(int i)
+{
+    static const char* const s_client[] = {"AT+UWSC=0,100,2", "AT+UWSC=0,2,\"Hall4\"", "AT+UWSC=0,5,2",
+                                           "AT+UWSC=0,8,\"secret-key-1\"",
+                                           "AT+UDDRP=0,\"tcp://192.0.2.7:4502\",2"};
+    static const char* const s_server[] = {"AT+UWSC=0,100,1",
+                                           "AT+UWSC=0,101,192.0.2.60",
+                                           "AT+UWSC=0,102,255.255.255.0",
+                                           "AT+UWSC=0,2,\"Hall4\"",
+                                           "AT+UWSC=0,5,2",
+                                           "AT+UWSC=0,8,\"secret-key-1\"",
+                                           "AT+UDSC=0,0"};
+    const struct
+    {
+        bool bServer;
+        QuestionJob job;
+        const char* line;
+        const char* end;
+        const char* port;
+    } edges[] = {
+        // A module's own export with its key loads without a question.
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "", "OK", ""},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UWSC=0,12,\"ClientCertificate.pem\"", "OK", ""},
+        // Peers named by host, of UDP, with an upper-case scheme.
+        {false, QuestionJob::ExportWithTheKeyThenLoad,
+         "AT+UDDRP=0,\"tcp://ctrl-7.example:4502/?flags=3&keepAlive=5000+1000+5\",2", "OK", "4502"},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UDDRP=0,\"udp://192.0.2.7:4502\",0", "OK", "4502"},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UDDRP=0,\"TCP://192.0.2.7:4502\",2", "OK", "4502"},
+        // Options without their slash are no part of the port.
+        {false, QuestionJob::WriteAsRead, "AT+UDDRP=0,\"tcp://192.0.2.7:502?flags=1\",2", "OK", "502"},
+        // A channel held twice goes back with its repeat.
+        {false, QuestionJob::WriteAsRead, "AT+UWCL=1,1,6", "OK", ""},
+        {false, QuestionJob::ExportWithTheKeyThenLoad, "AT+UWCL=1,1,6", "OK", ""},
+        // No channel: Write is off and says why.
+        {false, QuestionJob::WriteAsRead, "AT+UWCL=", "OK\nDCT_MOT_WIFI_NO_RADIO_BAND_WRITE_OFF", ""},
+        // A static tool whose module holds no server exports none.
+        {true, QuestionJob::ExportWithTheKeyThenLoad, "", "OK", ""},
+        // The question answered with Return sends nothing.
+        {false, QuestionJob::ExportThenLoadAnsweredWithReturn, "", "DCT_MOT_WIFI_FILE_LOAD_CANCELLED", ""},
+        // Another type's key held: named beside the key in use.
+        {false, QuestionJob::ExportWithoutTheKeyThenLoad, "AT+UWSC=0,9,\"secret-key-1\"", "OK", ""},
+    };
+    const auto& e = edges[i];
+    QuestionRow row;
+    for (const char* line : e.bServer ? QList<const char*>(std::begin(s_server), std::end(s_server))
+                                      : QList<const char*>(std::begin(s_client), std::end(s_client)))
+    {
+        row.module.lines << QString::fromUtf8(line);
+    }
+    if (*e.line != '\0')
+    {
+        row.module.lines << QString::fromUtf8(e.line);
+    }
+    row.module.store = storeOfLines(row.module.lines);
+    row.job = e.job;
+    row.sEnd = e.end;
+    row.sPortShown = e.port;
+    if (e.bServer)
+    {
+        row.sFileLacks = "AT+UDSC=0,1,";
+    }
+    return row;
+}
+
+class WifiLoadQuestion : public WifiWriteAsAsked
+{
+protected:
+    // The page's export without its key loaded back, the question answered Yes: the module
+    // holds no `key` after it, and the page has read it again.
+    void loadOwnExportErasing(const char* key)
+    {
+        ASSERT_NO_FATAL_FAILURE(exportPage());
+        ASSERT_TRUE(loadFile(QMessageBox::Yes));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(sAsked.toStdString(), kKeysQuestion);
+        ASSERT_TRUE(waitUntil(
+            [&] { return page->holdsSettings() && !page->findChild<WirelessControl*>()->runningJobs(); }));
+        ASSERT_EQ(status(), "OK");
+        ASSERT_EQ(storeOf(*radio).count(key), 0u);
+    }
+    void runQuestion(const QuestionRow& row)
+    {
+        judgeRow(row);
+        if (!HasFatalFailure() && !row.sEnd.isEmpty())
+        {
+            EXPECT_EQ(status().toStdString(), row.sEnd.toStdString());
+        }
+    }
+    void judgeRow(const QuestionRow& row)
+    {
+        SCOPED_TRACE(row.describe());
+        ASSERT_NO_FATAL_FAILURE(openOnStore(row.module.store));
+        if (!row.sPortShown.isEmpty())
+        {
+            EXPECT_EQ(child<QLineEdit>("lEd_tcpPort")->text(), row.sPortShown);
+        }
+        const std::map<QString, QString> before = storeOf(*radio, true);
+        const QSet<QString> fixed = jobStepSettings();
+        const int iSentBefore = sent();
+        if (row.job == QuestionJob::WriteAsRead)
+        {
+            if (!child<QToolButton>("pBtn_writeWifiParam")->isEnabled())
+            {
+                // Write off says why, where the user sees it.
+                EXPECT_TRUE(status().contains("DCT_MOT_WIFI_NO_RADIO_BAND_WRITE_OFF"))
+                    << status().toStdString();
+                return;
+            }
+            const bool bStarted = clickedWrite();
+            const std::map<QString, QString> after = storeOf(*radio, true);
+            SCOPED_TRACE("status: " + status().toStdString());
+            if (bStarted && WirelessWidget::isOkText(status()))
+            {
+                EXPECT_EQ(differences(before, after, [&](const QString& s) { return !fixed.contains(s); }),
+                          "");
+                return;
+            }
+            // Refused: nothing went out, and the reason names fields of the page.
+            EXPECT_EQ(sent(), iSentBefore);
+            EXPECT_EQ(differences(before, after), "");
+            EXPECT_TRUE(status().startsWith(kFieldRefusal) && status().size() > kFieldRefusal.size());
+            return;
+        }
+        QSet<QString> typed;
+        // The key typed where the page shows its field, but for the loads meant to ask.
+        if ((row.job == QuestionJob::ExportWithTheKeyThenLoad ||
+             row.job == QuestionJob::EditedExportThenLoad) &&
+            formChild<QLineEdit>("mylEdPassPhrase")->isVisibleTo(page.get()))
+        {
+            typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+            typed = keyOfPage();
+        }
+        // What a Write of the page refuses: a load of its export may refuse no other field.
+        QStringList writeRefuses;
+        page->checkWifiParam(&writeRefuses);
+        if (!exported())
+        {
+            return;
+        }
+        if (!row.sFileLacks.isEmpty())
+        {
+            EXPECT_FALSE(fileText().contains(row.sFileLacks)) << fileText().toStdString();
+        }
+        if (row.job == QuestionJob::EditedExportThenLoad)
+        {
+            QStringList lines = fileText().split('\n');
+            QList<int> commands;
+            for (int i = 0; i < lines.size(); ++i)
+            {
+                if (lines.at(i).startsWith("AT+") && !lines.at(i).startsWith("AT+UWSCA=0,"))
+                {
+                    commands << i;
+                }
+            }
+            lines.removeAt(commands.at(row.iPick % commands.size()));
+            writeFile(lines.join('\n'));
+        }
+        const QString sFile = fileText();
+        const LoadLoss loss = lossOf(row.module.store, sFile);
+        const bool bByReturn = row.job == QuestionJob::ExportThenLoadAnsweredWithReturn;
+        loadFileAnswering(bByReturn ? ModalAnswerer::pressReturn(&sAsked)
+                                    : ModalAnswerer::pressBox(QMessageBox::Yes, &sAsked));
+        ASSERT_FALSE(HasFatalFailure());
+        const std::map<QString, QString> after = storeOf(*radio, true);
+        SCOPED_TRACE("file:\n" + sFile.toStdString() + "\nstatus: " + status().toStdString() +
+                     "\nasked: " + sAsked.toStdString());
+        const bool bRefused = sAsked.isEmpty() && sent() == iSentBefore;
+        if (bRefused)
+        {
+            EXPECT_EQ(differences(before, after), "");
+            // Refused, naming the fields a Write refuses too (a client without its peer's
+            // address), or what a file with a line dropped would erase.
+            const QString sFields = "DCT_MOT_WIFI_FILE_SETTINGS_A_WRITE_REFUSES: ";
+            if (status().startsWith(sFields))
+            {
+                for (const QString& sName : status().mid(sFields.size()).split(", "))
+                {
+                    EXPECT_TRUE(writeRefuses.contains(sName))
+                        << sName.toStdString() << " not in " << writeRefuses.join(", ").toStdString();
+                }
+                return;
+            }
+            EXPECT_EQ(row.job, QuestionJob::EditedExportThenLoad);
+            EXPECT_TRUE(status().startsWith("DCT_MOT_WIFI_FILE_WOULD_ERASE: "));
+            return;
+        }
+        // The question comes exactly when the file would erase the key the module joins
+        // its network with, or its client certificate's name; it names those, and beside
+        // them the other types' keys the file erases.
+        const bool bKeyLost = !loss.sKeyInUse.isEmpty() && loss.erasedKeys.contains(loss.sKeyInUse);
+        EXPECT_EQ(!sAsked.isEmpty(), bKeyLost || loss.bCertificateLost);
+        QSet<QString> expected;
+        if (bKeyLost)
+        {
+            expected << "DCT_MOT_SECURITY_KEY";
+        }
+        if (loss.bCertificateLost)
+        {
+            expected << "DCT_MOT_WIFI_CLIENT_CERTIFICATE_NAME";
+        }
+        if (!expected.isEmpty() && !(loss.erasedKeys - QSet<QString>{loss.sKeyInUse}).isEmpty())
+        {
+            expected << "DCT_MOT_WIFI_OTHER_TYPES_SECURITY_KEYS";
+        }
+        const QString sPrefix = "DCT_MOT_WIFI_FILE_MAY_ERASE_";
+        const QStringList named = sAsked.isEmpty() ? QStringList() : sAsked.mid(sPrefix.size()).split(", ");
+        EXPECT_EQ(QSet<QString>(named.begin(), named.end()), expected);
+        if (!sAsked.isEmpty() && bByReturn)
+        {
+            // Return takes the question's default: nothing goes.
+            EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LOAD_CANCELLED");
+            EXPECT_EQ(sent(), iSentBefore);
+            EXPECT_EQ(differences(before, after), "");
+            return;
+        }
+        // Loaded: every setting but the fixed lines, the key typed and what the user let go
+        // stays. Listed exception: where nothing is asked, the keys of the types the module
+        // does not end with, which join no network, go with the reset unnamed (every module
+        // read may hold one: the plain road would ask each time).
+        EXPECT_TRUE(WirelessWidget::isOkText(status()));
+        QSet<QString> letGo = settingsTheLoadsQuestionNames(sAsked) + typed;
+        if (sAsked.isEmpty())
+        {
+            letGo += QSet<QString>{"UWSC.6", "UWSC.8", "UWSC.9", "UWSC.13"} - QSet<QString>{loss.sKeyInUse};
+        }
+        const QSet<QString> setByFile =
+            row.job == QuestionJob::EditedExportThenLoad ? settingsTheFileSets(sFile) : QSet<QString>();
+        EXPECT_EQ(differences(before, after,
+                              [&](const QString& s)
+                              { return !fixed.contains(s) && !letGo.contains(s) && !setByFile.contains(s); }),
+                  "");
+    }
+};
+constexpr int kQuestionEdges = 12;
+constexpr std::uint32_t kQuestionSeed = 20261231;
+constexpr int kQuestionRows = 30;
+} // namespace
+
+// Hand edges first, then module states drawn from the seeds over everything the module
+// stores: a Write as read
+// goes through or names a field; an own export loads, and the load asks exactly where a
+// key or the client certificate's name would be lost.
+TEST_P(WifiLoadQuestion, AWriteAsReadAndAnOwnExportGoThroughAndTheLoadAsksOnlyWhereSomethingIsAtStake)
+{
+    if (GetParam() < 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(runQuestion(questionEdge(-GetParam() - 1)));
+        return;
+    }
+    for (const std::uint32_t seed : tableSeeds(kQuestionSeed))
+    {
+        ASSERT_NO_FATAL_FAILURE(runQuestion(questionRow(seed, GetParam())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, WifiLoadQuestion, ::testing::Range(-kQuestionEdges, kQuestionRows), rowName);
+
+// A load that erases the module's key: the page then says the key is gone, not that the
+// tool keeps it, and Write waits for a new one, which it sends.
+TEST_F(WifiLoadQuestion, AKeyALoadErasedIsShownGoneAndAWriteAsksForANewOne)
+{
+    ModuleState s;
+    s.bTyped = false;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    auto* note = formChild<QLabel>("lblSecurityKeyInfo");
+    ASSERT_NO_FATAL_FAILURE(loadOwnExportErasing("UWSC.8"));
+    EXPECT_TRUE(note->isVisibleTo(page.get()));
+    EXPECT_EQ(note->text(), "DCT_MOT_WIFI_SECURITY_KEY_GONE");
+    EXPECT_FALSE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+
+    typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+    ASSERT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+    ASSERT_TRUE(clickedWrite());
+    EXPECT_EQ(status(), "OK");
+    EXPECT_EQ(storeOf(*radio)["UWSC.8"], quotedKey());
+    EXPECT_FALSE(note->isVisibleTo(page.get()) && note->text() == "DCT_MOT_WIFI_SECURITY_KEY_GONE");
+}
+
+// The same for EAP-TLS, whose key goes with its certificate: once a load erased it, Write
+// waits for a certificate.
+TEST_F(WifiLoadQuestion, AnEapTlsKeyALoadErasedWantsACertificateBeforeAWrite)
+{
+    ModuleState s;
+    s.iSecurity = 6;
+    s.sUser = "user1";
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    ASSERT_TRUE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(loadOwnExportErasing("UWSC.13"));
+    EXPECT_EQ(page->form()->getSecurityType(), 6);
+    EXPECT_FALSE(child<QToolButton>("pBtn_writeWifiParam")->isEnabled());
+}
+
+// A file that switches the station off and never on again is refused before its first
+// line, as the Read after the load would switch it on unseen.
+TEST_F(WifiLoadQuestion, AFileThatLeavesTheStationOffIsRefused)
+{
+    ModuleState s;
+    ASSERT_NO_FATAL_FAILURE(openOn(s));
+    typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+    ASSERT_NO_FATAL_FAILURE(exportPage());
+    QString sText = fileText();
+    ASSERT_EQ(sText.count("AT+UWSCA=0,3\n"), 1) << sText.toStdString();
+    writeFile(sText.remove("AT+UWSCA=0,3\n"));
+    const std::map<QString, QString> before = storeOf(*radio);
+    const int iSent = sent();
+    EXPECT_FALSE(loadFile());
+    EXPECT_EQ(status(), "DCT_MOT_WIFI_FILE_LEAVES_STATION_OFF");
+    EXPECT_TRUE(sAsked.isEmpty());
+    EXPECT_EQ(sent(), iSent);
+    EXPECT_EQ(differences(before, storeOf(*radio)), "");
+}
+
+// An Import's channels go to the module in the file's order, as a Write keeps the held
+// one's.
+TEST_F(WifiLoadQuestion, AWriteAfterAnImportSendsTheFilesChannelOrder)
+{
+    for (const char* channels : {"36,1", "11,6,1"})
+    {
+        SCOPED_TRACE(channels);
+        ModuleState s;
+        ASSERT_NO_FATAL_FAILURE(openOnStore(
+            [&]
+            {
+                auto e = storeEntries(s);
+                e["UWCL"] = "1,6";
+                return e;
+            }()));
+        ASSERT_NO_FATAL_FAILURE(exportPage());
+        writeFile(
+            fileText().replace(QRegularExpression("AT\\+UWCL=[^\\r\\n]*"), QString("AT+UWCL=") + channels));
+        importFile();
+        ASSERT_TRUE(clickedWrite());
+        EXPECT_EQ(status(), "OK");
+        EXPECT_EQ(storeOf(*radio)["UWCL"], channels);
+    }
+}
+
+// PEAP with its names, Open chosen, then PEAP again with a key: the names no one typed stay
+// the module's, and after the "OK" the page shows them.
+TEST_F(WifiLoadQuestion, NamesNoOneTypedStayTheModulesAfterAChangeOfTypeAndBack)
+{
+    ModuleState s;
+    s.iSecurity = 4;
+    s.sUser = "alice";
+    ASSERT_NO_FATAL_FAILURE(openOnStore(
+        [&]
+        {
+            auto e = storeEntries(s);
+            e["UWSC.11"] = "\"corp\"";
+            return e;
+        }()));
+    auto* types = formChild<QComboBox>("mycBxAuthentificationMode");
+    types->setCurrentIndex(types->findData(0));
+    types->setCurrentIndex(types->findData(4));
+    typeInto(formChild<QLineEdit>("mylEdPassPhrase"), kKey);
+    ASSERT_TRUE(clickedWrite());
+    ASSERT_EQ(status(), "OK");
+    std::map<QString, QString> store = storeOf(*radio);
+    EXPECT_EQ("\"" + page->form()->getWifiUserName() + "\"", store["UWSC.10"]);
+    EXPECT_EQ("\"" + page->form()->getWifiDomainName() + "\"", store["UWSC.11"]);
+    // No one typed them: the module keeps its own.
+    EXPECT_EQ(store["UWSC.10"], "\"alice\"");
+    EXPECT_EQ(store["UWSC.11"], "\"corp\"");
+}

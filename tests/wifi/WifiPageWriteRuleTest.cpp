@@ -249,6 +249,22 @@ TEST_P(WifiPageWriteRuleTable, GeneratedPagesSendWhatTheyShowAndFilesAreJudgedAs
                 {
                     expected.removeAll(page->form()->regulatoryDomainFieldName());
                 }
+                // A file's texts are judged as the module takes them, not by the fields'
+                // rules: a host name of at most 64 bytes, a network name of 1 to 32, each
+                // without a control byte.
+                const QString sHostName = WiFiWdg::fieldName(page->findChild<QLabel*>("lblHostname"));
+                expected.removeAll(sHostName);
+                expected.removeAll(page->form()->ssidFieldName());
+                const auto control = [](const QString& s) { return BoardWifi::hasControlCharacter(s); };
+                if (fromFile.sHostname.toUtf8().size() > 64 || control(fromFile.sHostname))
+                {
+                    expected << sHostName;
+                }
+                if (fromFile.sSsid.isEmpty() || fromFile.sSsid.toUtf8().size() > 32 ||
+                    control(fromFile.sSsid))
+                {
+                    expected << page->form()->ssidFieldName();
+                }
                 // The file leaves out an empty address or mask, which its reset erases: the
                 // load refuses them as settings the file would erase.
                 const QStringList lost =

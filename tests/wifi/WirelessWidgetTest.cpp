@@ -46,6 +46,7 @@ Wifi_config_data asBuiltByThePage(Wifi_config_data d, bool bForExport)
     d.sRemotePeerHeld = "\"\",2";
     // What no one changed goes as the module holds it: the channels as it lists them.
     d.lstChannels.removeAll("0");
+    d.bChannelsAsHeld = true;
     d.bRoamingThresholdEnabled = true;
     if (bForExport)
     {
