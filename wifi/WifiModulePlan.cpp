@@ -195,10 +195,9 @@ bool isFixedLine(const QString& line)
                        [&line](const QPair<QString, QString>& f) { return f.first == line; });
 }
 
-// The module's texts: the most bytes it keeps of each.
-constexpr int kMaxText = 64;
-constexpr int kMaxSsid = 32;
-constexpr int kMaxUrl = 256;
+constexpr int kMaxText = WifiModulePlan::kTextBytes;
+constexpr int kMaxSsid = WifiModulePlan::kSsidBytes;
+constexpr int kMaxUrl = WifiModulePlan::kUrlBytes;
 
 std::unique_ptr<BoardWifi> makeBoard(Enum_Type_Board_Wifi kind)
 {

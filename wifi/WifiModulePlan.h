@@ -21,6 +21,11 @@ struct ModuleVersion;
 class WifiModulePlan
 {
 public:
+    // The most bytes the module keeps of a network name, of its other texts and of a peer.
+    static constexpr int kSsidBytes = 32;
+    static constexpr int kTextBytes = 64;
+    static constexpr int kUrlBytes = 256;
+
     // The module's settings by their names in its own store ("UWSC.2", "UDSC", "AGSSID"...),
     // each value in a plain spelling (texts unquoted; the peer "url,scheme"). A setting in
     // `unknown` may hold anything: a key a Read cannot give back, a setting not read. A

@@ -43,9 +43,8 @@ constexpr int kHostnameId = 28;
 constexpr int kIpAssignmentId = 24;
 constexpr int kSecurityTypeId = 14;
 constexpr int kSecurityKeyId = kPassPhraseParamId;
-// The most bytes the module keeps of a network name and of its other texts.
-constexpr int kModuleSsidBytes = 32;
-constexpr int kModuleTextBytes = 64;
+constexpr int kModuleSsidBytes = WifiModulePlan::kSsidBytes;
+constexpr int kModuleTextBytes = WifiModulePlan::kTextBytes;
 
 int toNumber(const QString& s, bool* pOk)
 {
