@@ -839,8 +839,7 @@ protected:
         const bool bEntry = !frame()->getToolId().isEmpty();
         QAbstractButton* pWrite = stripButton("pBtnWrite");
         auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
-        const OvikTool& shown = *frame()->getTool();
-        const QString sReason = shown.stateReason();
+        const QString sReason = frame()->writeOffReason();
         const bool bEnglish = window->findChild<QAction*>("fr-FR") == nullptr ||
                               !window->findChild<QAction*>("fr-FR")->isChecked();
         // Write is off without a dock port too (a port list that came before the dock
@@ -852,7 +851,7 @@ protected:
                 found << "Write is off for no reason the shown tool gives";
             else if (!pWarning->isVisible() || !pWarning->text().contains(sReason))
                 found << "Write is off and its reason is not in view: \"" + sReason + "\"";
-            else if (bEnglish)
+            else if (bEnglish && !frame()->getTool()->stateReason().isEmpty())
             {
                 // The reason names its page and field in words, and the field's row is in
                 // view on its page: a value the user cannot see is none to mend.
@@ -1241,20 +1240,7 @@ protected:
 
     // The database file refuses every change of a row while `bOn`; false when the
     // statements fail.
-    bool storesNothing(bool bOn) const
-    {
-        const QString sPath = db()->getDataBaseFileName();
-        if (!bOn)
-            return runOn(sPath,
-                         {"DROP TRIGGER IF EXISTS refuse_insert", "DROP TRIGGER IF EXISTS refuse_update",
-                          "DROP TRIGGER IF EXISTS refuse_delete"});
-        QStringList statements;
-        for (const char* pcWhat : {"insert", "update", "delete"})
-            statements << QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON Tools BEGIN SELECT RAISE(ABORT, "
-                                  "'the file stores nothing'); END")
-                              .arg(pcWhat);
-        return runOn(sPath, statements);
-    }
+    bool storesNothing(bool bOn) const { return refuseChanges(db()->getDataBaseFileName(), bOn); }
 
     // The log lines of a step that no road of the window may write.
     static QStringList logFaults(const MessageCapture& capture)
