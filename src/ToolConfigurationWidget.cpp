@@ -1148,6 +1148,20 @@ void ToolConfigurationWidget::onUndoIndexChanged(int iIndex)
     for (int i = bUndone ? iFrom - 1 : iFrom; i != (bUndone ? iIndex - 1 : iIndex); i += iStep)
     {
         const QUndoCommand* pEntry = pStack->command(i);
+        // An undo whose write failed changed nothing, nor does the redo that takes it back:
+        // the shown tool, an edit the database has not stored with it, stays.
+        const auto* pDatabaseCmd = dynamic_cast<const CmdUndoOvikConfig*>(pEntry);
+        if (bUndone && pDatabaseCmd != nullptr && pDatabaseCmd->undoChangedNothing())
+        {
+            m_pUnchangedUndo = pEntry;
+            continue;
+        }
+        if (!bUndone && pEntry == m_pUnchangedUndo)
+        {
+            m_pUnchangedUndo = nullptr;
+            continue;
+        }
+        m_pUnchangedUndo = nullptr;
         if (const auto* pModify = dynamic_cast<const CmdUndoOvikConfigModifyTool*>(pEntry))
         {
             bChanged = bChanged || pModify->getToolID() == sShown;

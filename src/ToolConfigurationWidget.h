@@ -63,6 +63,8 @@ public:
     const QString& getToolId() const { return m_sToolId; }
     // Why Write is off for the shown entry, in words; empty while it may be on.
     QString writeOffReason() const;
+    // The shown tool holds an edit the database has not stored (it refused the save).
+    bool holdsUnsavedEdit() const { return m_bSavePending; }
     // The identifiers of the tabs now shown, position i being tab position i.
     const std::vector<int>& shownTabs() const { return m_vecShownTabs; }
     bool isWifiCardPresent() const { return m_bWifiCardPresent; }
@@ -213,6 +215,8 @@ private:
     QString m_sShownToolType;
     // Bumped by every user input event and once the event loop has run after a save.
     quint64 m_uiEditSerial = 0;
+    // The entry whose last undo changed nothing, until an index change passes another.
+    const QUndoCommand* m_pUnchangedUndo = nullptr;
     // The entry the last save pushed, and the edit it belongs to.
     const QUndoCommand* m_pLastEntry = nullptr;
     quint64 m_uiLastEntrySerial = 0;

@@ -235,7 +235,8 @@ TEST_F(CmdUndoOvikConfigToolTest, ACommandTheDatabaseRefusedIsNotKeptAndTheEarli
     stack.redo();
     expectStored(done, "redo of both");
     const int iSaved = CmdUndoOvikConfig::DB_MODIF_SAVED;
-    EXPECT_EQ(receiver.results.mid(receiver.results.size() - 4), (QList<int>{iSaved, iSaved, iSaved, iSaved}));
+    EXPECT_EQ(receiver.results.mid(receiver.results.size() - 4),
+              (QList<int>{iSaved, iSaved, iSaved, iSaved}));
 }
 
 // A later save of the same edit that the file refuses leaves the entry as the database

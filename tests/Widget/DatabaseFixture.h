@@ -103,8 +103,9 @@ public:
     {
         if (!bOn)
         {
-            return runOn(file, {"DROP TRIGGER IF EXISTS refuse_insert", "DROP TRIGGER IF EXISTS refuse_update",
-                                "DROP TRIGGER IF EXISTS refuse_delete"});
+            return runOn(file,
+                         {"DROP TRIGGER IF EXISTS refuse_insert", "DROP TRIGGER IF EXISTS refuse_update",
+                          "DROP TRIGGER IF EXISTS refuse_delete"});
         }
         QStringList statements;
         for (const char* pcWhat : {"insert", "update", "delete"})

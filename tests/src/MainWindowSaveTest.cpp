@@ -31,9 +31,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QUndoStack>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -214,7 +214,8 @@ TEST_F(MainWindowRefusedSave, ARefusedDeleteLeavesTheEditBeforeItToUndo)
     ASSERT_EQ(pStack->count(), 1);
 
     ASSERT_NO_FATAL_FAILURE(refuse(true));
-    answerNextModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    answerNextModal([](QWidget* modal)
+                    { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Delete);
     EXPECT_EQ(listed(), (QStringList{"A", "B"}));
