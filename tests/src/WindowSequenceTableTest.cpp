@@ -526,6 +526,8 @@ protected:
                                                 "5000", "65535", "2.5", "-1", "a", "", "07"};
             const QString sText = texts[(step.uiPick / 7) % (sizeof(texts) / sizeof(texts[0]))];
             sLine += QString(": \"%1\" in %2").arg(sText, pField->objectName());
+            // An identifier another entry holds ends in a warning box.
+            const StepModals modals([this](QWidget*) { answerBoxes(); });
             // The window is the active one again once a dialog or a transfer has gone.
             QApplication::setActiveWindow(window.get());
             pField->setFocus(Qt::MouseFocusReason);
@@ -881,6 +883,7 @@ protected:
                 sLine += " (no field in view)";
                 break;
             }
+            const StepModals modals([this](QWidget*) { answerBoxes(); });
             typeText(pField, sText);
             break;
         }
