@@ -763,7 +763,8 @@ void ToolConfigurationWidget::LineEditEditingFinished(bool bOk, QString sObjectN
     else
     {
         emit sg_displayInfoLog("ToolConfigurationWidget::LineEditEditingFinished : NOK");
-        onLoadConfigurationFromToolUID(m_sToolId);
+        // The pages too: an edit of theirs the database did not store goes with the entry.
+        reloadShownTool(m_sToolId);
     }
 }
 

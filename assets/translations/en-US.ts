@@ -2685,7 +2685,7 @@
     </message>
     <message>
       <source>DCT_MOT_WRITE_OFF_CHANGE_NOT_SAVED</source>
-      <translation>Write is off: the values shown are not saved in the tool database, and a Write sends what the database holds. Check that the disk is not full and that the database file can be written, then enter a value again to save what is shown, or select the entry again to show what is stored.</translation>
+      <translation>Write is off: the values shown are not saved in the tool database, and a Write would send the stored ones. Once the database takes changes again, enter a value again to save what is shown, or select the entry again to show what is stored.</translation>
     </message>
     <message>
       <source>DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE</source>

@@ -875,8 +875,10 @@ protected:
                 bringForward("tabOvikPSet");
             auto* pField =
                 frame()->findChild<QLineEdit*>(bRename ? "mylEdtToolIdent" : "mylEdt_TighteningSpeed_1");
-            const QString sText =
-                bRename ? QString("REN%1").arg(++m_iNew) : QString::number(80 + step.uiPick % 1121);
+            // One rename in eight empties the name, which the frame refuses.
+            const QString sText = !bRename               ? QString::number(80 + step.uiPick % 1121)
+                                  : step.uiPick % 8 == 7 ? QString()
+                                                         : QString("REN%1").arg(++m_iNew);
             sLine += ": " + sText;
             if (pField == nullptr || !pField->isVisible() || !pField->isEnabled())
             {
@@ -1184,7 +1186,7 @@ protected:
             if (bEntry && !changes.isEmpty())
             {
                 // In view for a Write to come: with Write off no Write changes anything yet.
-                const QString sWhy = shown.stateReason().isEmpty() ? notInView(pNote) : QString();
+                const QString sWhy = frame()->writeOffReason().isEmpty() ? notInView(pNote) : QString();
                 if (!sWhy.isEmpty())
                 {
                     // What the message bar under the page takes of the window's height.
@@ -1364,6 +1366,8 @@ protected:
         pField->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
+        if (sText.isEmpty())
+            QTest::keyClick(pField, Qt::Key_Backspace);
         QTest::keyClicks(pField, sText);
         QTest::keyClick(pField, Qt::Key_Return);
         list()->setFocus(Qt::MouseFocusReason);
@@ -1941,16 +1945,17 @@ class WindowSequencesOfRefusals : public WindowSequences
 };
 
 // Sequences where the database stops taking changes at any step and takes them again:
-// edits, speeds typed, renames, Copy and Paste, Delete, other entries selected, Reads,
-// Writes and undos among them. After every step the list is the database file, an undo
-// that could not store changed nothing, and after a Write the tool holds what the page
-// showed.
+// edits, speeds and accessories chosen, renames, Copy and Paste, Delete, other entries
+// selected, Reads, Writes, undos and another database among them. After every step the
+// list is the database file, an undo that could not store changed nothing, and after a
+// Write the tool holds what the page showed.
 QList<Step> refusalSteps(std::mt19937& rng)
 {
-    static const Act acts[] = {Act::Refuse,    Act::Refuse, Act::Accept, Act::Type,    Act::TypeSpeed,
-                               Act::TypeSpeed, Act::Rename, Act::Copy,   Act::Paste,   Act::Paste,
-                               Act::Delete,    Act::Select, Act::Undo,   Act::Undo,    Act::UndoMany,
-                               Act::Write,     Act::Write,  Act::Read,   Act::NewEntry};
+    static const Act acts[] = {Act::Refuse,      Act::Refuse, Act::Accept, Act::Type,     Act::TypeSpeed,
+                               Act::TypeSpeed,   Act::Rename, Act::Copy,   Act::Paste,    Act::Paste,
+                               Act::Delete,      Act::Select, Act::Undo,   Act::Undo,     Act::UndoMany,
+                               Act::Write,       Act::Write,  Act::Read,   Act::NewEntry, Act::Accessory,
+                               Act::LoadDatabase};
     return drawnSteps(
         rng, 3, [&rng](const QList<Step>&) { return acts[rng() % (sizeof(acts) / sizeof(acts[0]))]; }, 8);
 }
@@ -1968,8 +1973,8 @@ INSTANTIATE_TEST_SUITE_P(Generated, WindowSequencesOfRefusals, ::testing::Range(
 // refused; a rename refused, then an undo refused too, which says why and leaves the new
 // name shown; Copy, Paste, a Paste refused; each followed by the undos once the database
 // takes changes again; a rename undone after a click on another entry or a Read of another
-// tool; a speed typed while the database refuses, then Write, and again once it takes
-// changes.
+// tool; a speed typed while the database refuses, then an empty name the frame refuses;
+// a speed typed while the database refuses, then Write, and again once it takes changes.
 struct RefusalRoad
 {
     const char* name;
@@ -2013,6 +2018,14 @@ const QList<RefusalRoad>& refusalRoads()
         {"RenameThenReadOfAnother",
          false,
          {{Act::Read, 0}, {Act::Rename, 0}, {Act::ReadOther, 0}, {Act::Undo, 0}}},
+        {"UnstoredSpeedThenRefusedName",
+         true,
+         {{Act::Read, 0},
+          {Act::Refuse, 0},
+          {Act::TypeSpeed, 170},
+          {Act::Rename, 7},
+          {Act::Accept, 0},
+          {Act::Write, 0}}},
         {"WriteOfAnUnstoredSpeed",
          true,
          {{Act::Read, 0},
