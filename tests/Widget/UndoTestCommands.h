@@ -35,7 +35,7 @@ public:
     Enum_UndoCmdType getType() const override { return MODIFY_TOOL; }
     void redo() override
     {
-        if (!redoHasNothingToDo())
+        if (!redoHasNothingToWrite())
         {
             run("redo");
         }

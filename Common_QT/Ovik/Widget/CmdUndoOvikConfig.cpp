@@ -67,7 +67,7 @@ void CmdUndoOvikConfig::setUndoResult(bool bResult)
     setResult(bResult);
 }
 
-bool CmdUndoOvikConfig::redoHasNothingToDo()
+bool CmdUndoOvikConfig::redoHasNothingToWrite()
 {
     if (!m_bUndoChangedNothing && !m_bDoneBeforePush)
     {
@@ -131,7 +131,7 @@ void CmdUndoOvikConfigAddTool::setValue(const QString& sToolID, const QString& s
 void CmdUndoOvikConfigAddTool::redo()
 {
     qDebug().noquote() << QString(logName()) + "::redo";
-    if (redoHasNothingToDo())
+    if (redoHasNothingToWrite())
     {
         return;
     }
@@ -153,7 +153,7 @@ void CmdUndoOvikConfigDeleteTool::setValue(const QString& sToolID)
 void CmdUndoOvikConfigDeleteTool::redo()
 {
     qDebug() << "CmdUndoOvikConfigDeleteTool::redo";
-    if (redoHasNothingToDo())
+    if (redoHasNothingToWrite())
     {
         return;
     }
@@ -188,7 +188,7 @@ void CmdUndoOvikConfigModifyTool::setValue(const QString& sToolID, const QString
 void CmdUndoOvikConfigModifyTool::redo()
 {
     qDebug() << "CmdUndoOvikConfigModifyTool::redo";
-    if (redoHasNothingToDo())
+    if (redoHasNothingToWrite())
     {
         return;
     }
@@ -237,7 +237,7 @@ void CmdUndoOvikConfigModifyToolID::setValue(const QString& sPreviousToolID, con
 void CmdUndoOvikConfigModifyToolID::redo()
 {
     qDebug() << "CmdUndoOvikConfigModifyToolID::redo";
-    if (redoHasNothingToDo())
+    if (redoHasNothingToWrite())
     {
         return;
     }

@@ -82,7 +82,7 @@ protected:
     // The start of a redo: true (the redo done, nothing to write) when the database holds
     // what it would write already: the undo before it changed nothing, or it ran before
     // its push.
-    bool redoHasNothingToDo();
+    bool redoHasNothingToWrite();
 
     QString m_sWidgetName;
     QPointer<QObject> m_pReceiver;
