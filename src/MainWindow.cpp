@@ -593,8 +593,9 @@ void MainWindow::connectTransferDiscovery()
 {
     ToolConfigurationWidget* pConfig = ui->wdgToolConfig;
     TransferWidget* pTransfer = ui->wdgTransfert;
-    connect(pConfig, &ToolConfigurationWidget::sg_updateToolIdentifier, ui->wdgToolList,
-            &ToolListWidget::updateCurrentItem);
+    // The renamed row is the entry's, not the current one: an undo may rename another.
+    connect(pConfig, &ToolConfigurationWidget::sg_entryRenamed, ui->wdgToolList,
+            &ToolListWidget::renameEntry);
     connect(pConfig, &ToolConfigurationWidget::sg_updateToolIdentifier, pTransfer,
             &TransferWidget::onToolSelected);
     connect(pTransfer, &TransferWidget::sg_newToolDiscovered, this, &MainWindow::newToolDiscovered);

@@ -424,7 +424,7 @@ void ToolConfigurationWidget::initDlg()
             connect(pStack, &QUndoStack::indexChanged, this, &ToolConfigurationWidget::onUndoIndexChanged);
         }
     }
-    connect(&m_tool, SIGNAL(sg_toolStateChange(bool)), this, SIGNAL(sg_toolStateChange(bool)));
+    connect(&m_tool, &OvikTool::sg_toolStateChange, this, &ToolConfigurationWidget::reportWriteState);
     connect(&m_tool, &OvikTool::sg_toolStateReason, this, &ToolConfigurationWidget::reportWriteOffReason);
     connect(m_ui->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(onCurrentTabChanged(int)));
     connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, [this] { fitTabsToCurrentPage(); });
@@ -558,7 +558,7 @@ void ToolConfigurationWidget::changeEvent(QEvent* event)
         {
             m_tool.updateToolState();
         }
-        reportWriteChanges();
+        reportWriteOffReason();
     }
     QWidget::changeEvent(event);
 }
@@ -628,9 +628,23 @@ void ToolConfigurationWidget::onLoadConfigurationFromToolUID(QString sToolID)
     reportWriteOffReason();
 }
 
+QString ToolConfigurationWidget::writeOffReason() const
+{
+    if (m_sToolId.isEmpty())
+    {
+        return QString();
+    }
+    // The tool's own reason names the field to mend; mending it is a save too.
+    if (m_bSavePending && m_tool.stateReason().isEmpty())
+    {
+        return QCoreApplication::translate("QObject", "DCT_MOT_WRITE_OFF_CHANGE_NOT_SAVED");
+    }
+    return m_tool.stateReason();
+}
+
 void ToolConfigurationWidget::reportWriteOffReason()
 {
-    const QString sReason = m_sToolId.isEmpty() ? QString() : m_tool.stateReason();
+    const QString sReason = writeOffReason();
     if (sReason != m_sReportedReason)
     {
         m_sReportedReason = sReason;
@@ -639,11 +653,23 @@ void ToolConfigurationWidget::reportWriteOffReason()
     reportWriteChanges();
 }
 
+void ToolConfigurationWidget::reportWriteState()
+{
+    // A Write sends the stored document: with an edit the database has not taken, it would
+    // send other values than shown.
+    const bool bWritable = m_tool.bToolValid && !m_bSavePending;
+    if (bWritable != m_bReportedWritable)
+    {
+        m_bReportedWritable = bWritable;
+        emit sg_toolStateChange(bWritable);
+    }
+}
+
 void ToolConfigurationWidget::reportWriteChanges()
 {
     const bool bAccessoryPage =
         std::find(m_vecShownTabs.begin(), m_vecShownTabs.end(), TAB_ACCESSORY) != m_vecShownTabs.end();
-    const QString sLine = m_sToolId.isEmpty() || !m_bToolLoaded || !m_tool.stateReason().isEmpty()
+    const QString sLine = m_sToolId.isEmpty() || !m_bToolLoaded || !writeOffReason().isEmpty()
                               ? QString()
                               : ToolWriteChanges::line(ToolWriteChanges::of(m_tool), bAccessoryPage);
     if (sLine != m_sReportedChanges)
@@ -737,7 +763,8 @@ void ToolConfigurationWidget::LineEditEditingFinished(bool bOk, QString sObjectN
     else
     {
         emit sg_displayInfoLog("ToolConfigurationWidget::LineEditEditingFinished : NOK");
-        onLoadConfigurationFromToolUID(m_sToolId);
+        // The pages too: an edit of theirs the database did not store goes with the entry.
+        reloadShownTool(m_sToolId);
     }
 }
 
@@ -980,7 +1007,9 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
     {
         if (sNewId != m_sToolId)
         {
+            const QString sFrom = m_sToolId;
             m_sToolId = sNewId;
+            emit sg_entryRenamed(sFrom, m_sToolId);
             emit sg_updateToolIdentifier(m_sToolId);
         }
         dropPendingSave();
@@ -993,6 +1022,8 @@ void ToolConfigurationWidget::onConfigurationUpdated(QString sObjectName)
         m_tool.Last_modification = storedDate;
         m_ui->lblDate->setText(storedDate.toString(kDateFormat));
         m_bSavePending = true;
+        reportWriteState();
+        reportWriteOffReason();
         emit sg_HideInfoSaved();
         emit sg_DisplayInfoError(tr("DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE"), kShownUntilHidden);
         emit sg_displayInfoLog("ToolConfigurationWidget::saveConfiguration : NOK");
@@ -1005,6 +1036,8 @@ void ToolConfigurationWidget::dropPendingSave()
     {
         m_bSavePending = false;
         emit sg_HideInfoError();
+        reportWriteState();
+        reportWriteOffReason();
     }
 }
 
@@ -1084,9 +1117,11 @@ void ToolConfigurationWidget::onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> c
     }
     case CmdUndoOvikConfig::MODIFY_TOOL_ID:
     {
-        const QString sPrevious =
-            static_cast<CmdUndoOvikConfigModifyToolID*>(cmdPtr.data())->getPreviousToolID();
+        const auto* pRename = static_cast<CmdUndoOvikConfigModifyToolID*>(cmdPtr.data());
+        const QString sPrevious = pRename->getPreviousToolID();
         reloadShownTool(sPrevious);
+        // The command's row takes the name back, whichever row is current.
+        emit sg_entryRenamed(pRename->getNewToolID(), sPrevious);
         emit sg_updateToolIdentifier(sPrevious);
         break;
     }
@@ -1114,6 +1149,20 @@ void ToolConfigurationWidget::onUndoIndexChanged(int iIndex)
     for (int i = bUndone ? iFrom - 1 : iFrom; i != (bUndone ? iIndex - 1 : iIndex); i += iStep)
     {
         const QUndoCommand* pEntry = pStack->command(i);
+        // An undo whose write failed changed nothing, nor does the redo that takes it back:
+        // the shown tool, an edit the database has not stored with it, stays.
+        const auto* pDatabaseCmd = dynamic_cast<const CmdUndoOvikConfig*>(pEntry);
+        if (bUndone && pDatabaseCmd != nullptr && pDatabaseCmd->undoChangedNothing())
+        {
+            m_pUnchangedUndo = pEntry;
+            continue;
+        }
+        if (!bUndone && pEntry == m_pUnchangedUndo)
+        {
+            m_pUnchangedUndo = nullptr;
+            continue;
+        }
+        m_pUnchangedUndo = nullptr;
         if (const auto* pModify = dynamic_cast<const CmdUndoOvikConfigModifyTool*>(pEntry))
         {
             bChanged = bChanged || pModify->getToolID() == sShown;
@@ -1131,10 +1180,11 @@ void ToolConfigurationWidget::onUndoIndexChanged(int iIndex)
     {
         return;
     }
-    const bool bRenamed = sShown != m_sToolId;
+    const QString sFrom = m_sToolId;
     reloadShownTool(sShown);
-    if (bRenamed)
+    if (sShown != sFrom)
     {
+        emit sg_entryRenamed(sFrom, sShown);
         emit sg_updateToolIdentifier(sShown);
     }
 }

@@ -61,6 +61,10 @@ public:
 
     OvikTool* getTool() { return &m_tool; }
     const QString& getToolId() const { return m_sToolId; }
+    // Why Write is off for the shown entry, in words; empty while it may be on.
+    QString writeOffReason() const;
+    // The shown tool holds an edit the database has not stored (it refused the save).
+    bool holdsUnsavedEdit() const { return m_bSavePending; }
     // The identifiers of the tabs now shown, position i being tab position i.
     const std::vector<int>& shownTabs() const { return m_vecShownTabs; }
     bool isWifiCardPresent() const { return m_bWifiCardPresent; }
@@ -81,6 +85,8 @@ signals:
     void sg_appendUndo(CmdUndoBase* cmd, bool& bResult);
     void sg_refreshToolConfiguration(QString sToolID);
     void sg_updateToolIdentifier(QString sToolID);
+    // The entry sFrom is sTo in the database now, and the frame shows it.
+    void sg_entryRenamed(QString sFrom, QString sTo);
     void sg_toolStateChange(bool bValid);
     // Why Write is off for the shown entry, in words; empty while Write may be on or no
     // entry is shown.
@@ -177,6 +183,8 @@ private:
     QString identifierToSave() const;
     // sg_writeOffReason, when the shown entry's reason is another than the one last told.
     void reportWriteOffReason();
+    // sg_toolStateChange, when whether the shown entry may be written changed.
+    void reportWriteState();
     // sg_writeChangesLine, when the line is another than the one last told.
     void reportWriteChanges();
 
@@ -187,6 +195,7 @@ private:
     // document to save under m_sToolId.
     bool m_bToolLoaded = false;
     QString m_sReportedReason;
+    bool m_bReportedWritable = true;
     QString m_sReportedChanges;
     bool m_bInitInProgress = false;
     bool m_bWifiCardPresent = false;
@@ -206,6 +215,8 @@ private:
     QString m_sShownToolType;
     // Bumped by every user input event and once the event loop has run after a save.
     quint64 m_uiEditSerial = 0;
+    // The entry whose last undo changed nothing, until an index change passes another.
+    const QUndoCommand* m_pUnchangedUndo = nullptr;
     // The entry the last save pushed, and the edit it belongs to.
     const QUndoCommand* m_pLastEntry = nullptr;
     quint64 m_uiLastEntrySerial = 0;

@@ -702,8 +702,34 @@ void ToolListWidget::updateCurrentItem(QString sName)
         reportAssert("src/toollistwidget: no current entry", __FILE__, __LINE__);
         return;
     }
-    item->setText(kEntryPrefix + sName);
-    item->setData(Qt::UserRole, sName);
+    setIdentifier(item, sName);
+}
+
+void ToolListWidget::renameEntry(QString sFrom, QString sTo)
+{
+    qDebug() << shortFuncInfo(Q_FUNC_INFO) << sFrom << sTo;
+    ui->mylEdFilter->setTextAndUpdateBackground("");
+    completeFill();
+    const int iRow = rowOf(sFrom);
+    QListWidgetItem* item = iRow >= 0 ? ui->ToolsListWdg->item(iRow) : nullptr;
+    if (item == nullptr)
+    {
+        // An undo's refresh may tell a rename the list has taken already.
+        if (rowOf(sTo) < 0)
+        {
+            reportAssert("src/toollistwidget: renamed entry not in the list", __FILE__, __LINE__);
+        }
+        return;
+    }
+    setIdentifier(item, sTo);
+    // The frame shows the renamed entry: its row is the current one.
+    ui->ToolsListWdg->setCurrentItem(item);
+}
+
+void ToolListWidget::setIdentifier(QListWidgetItem* item, const QString& sIdentifier)
+{
+    item->setText(kEntryPrefix + sIdentifier);
+    item->setData(Qt::UserRole, sIdentifier);
 }
 
 void ToolListWidget::updateActionPaste(bool bEnabled)

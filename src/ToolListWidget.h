@@ -16,6 +16,7 @@ class QAction;
 class QFrame;
 class QHBoxLayout;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
 class myLineEdit;
@@ -93,6 +94,9 @@ public slots:
     void onUpdateWidget(QSharedPointer<CmdUndoOvikConfig> cmdPtr,
                         CmdUndoOvikConfig::UndoValueNum eUndoValNum);
     void updateCurrentItem(QString sName);
+    // The entry sFrom is now sTo in the database (a rename, its undo or redo), whichever
+    // row is current: its row takes the name and becomes the current one.
+    void renameEntry(QString sFrom, QString sTo);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -117,14 +121,13 @@ private:
     QVector<int> pendingOrder() const;
     // The row of the entry shown for the identifier, -1 when none is.
     int rowOf(const QString& sIdentifier) const;
+    static void setIdentifier(QListWidgetItem* item, const QString& sIdentifier);
     // The list has entries and a current one.
     bool hasCurrentEntry() const;
     QString currentIdentifier() const;
     // The text of a document holding the tool, as the database stores it.
     static QString documentText(class OvikTool& tool);
-    // False, with the user told, when the database already holds the identifier: a
-    // refused addition would stay on the undo stack, and undoing it would delete the
-    // stored tool.
+    // False, with the user told, when the database already holds the identifier.
     bool isFreeInDatabase(const QString& sIdentifier);
     // Hands a command to the undo stack; the result of its database operation.
     bool pushCommand(CmdUndoOvikConfig* cmd);

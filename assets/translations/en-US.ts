@@ -2720,6 +2720,10 @@
       <translation>The Write was not started: the entry %1 cannot be loaded from the tool database (it is no longer there, or what it holds cannot be read). Select the tool in the list again, then write again.</translation>
     </message>
     <message>
+      <source>DCT_MOT_WRITE_OFF_CHANGE_NOT_SAVED</source>
+      <translation>Write is off: the values shown are not saved in the tool database, and a Write would send the stored ones. Once the database takes changes again, enter a value again to save what is shown, or select the entry again to show what is stored.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_WRITE_OFF_ACCESSORY_FIXED_VALUE</source>
       <translation>Write is off: %1 on the %2 page is %3, and a tool with the %4 on the %5 page takes only %6. Enter %6, or choose another accessory.</translation>
     </message>

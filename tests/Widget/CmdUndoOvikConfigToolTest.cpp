@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace
 {
 // Stands for the application object that shows each database result.
@@ -195,10 +197,77 @@ TEST_F(CmdUndoOvikConfigToolTest, AFoldTakesThePendingWidgetCommandsIntoTheEntry
     EXPECT_EQ(deaths.size(), 3);
 }
 
-TEST_F(CmdUndoOvikConfigToolTest, FailedWriteIsPushedAndItsUndoStillRuns)
+// While the file refuses changes, a Delete, a Paste, an edit and a rename each change
+// nothing and are not kept: once the file takes changes again, the undos go past them to
+// the earlier commands, and the redos give those back, as if nothing had been refused.
+TEST_F(CmdUndoOvikConfigToolTest, ACommandTheDatabaseRefusedIsNotKeptAndTheEarlierOnesUndoPastIt)
+{
+    ASSERT_TRUE(add("A", "docA"));
+    ASSERT_TRUE(modify("A", "commented"));
+    const Docs done = {{"A", "commented"}};
+    const struct
+    {
+        const char* name;
+        std::function<bool()> push;
+    } refused[] = {
+        {"Delete", [&] { return remove("A"); }},
+        {"Paste", [&] { return paste("B", "commented"); }},
+        {"edit", [&] { return modify("A", "typed"); }},
+        {"rename", [&] { return rename("A", "C", "renamed"); }},
+    };
+    ASSERT_TRUE(refuseChanges(file(), true));
+    for (const auto& row : refused)
+    {
+        EXPECT_FALSE(row.push()) << row.name;
+        EXPECT_EQ(receiver.results.last(), CmdUndoOvikConfig::DB_MODIF_FAILED) << row.name;
+        EXPECT_EQ(stack.count(), 2) << row.name;
+        EXPECT_EQ(stack.index(), 2) << row.name;
+        EXPECT_EQ(documentsOf(file()), done) << row.name;
+    }
+    ASSERT_TRUE(refuseChanges(file(), false));
+
+    stack.undo();
+    expectStored({{"A", "docA"}}, "undo of the edit");
+    stack.undo();
+    expectStored({}, "undo of the addition");
+    EXPECT_TRUE(receiver.refusals.isEmpty());
+    stack.redo();
+    stack.redo();
+    expectStored(done, "redo of both");
+    const int iSaved = CmdUndoOvikConfig::DB_MODIF_SAVED;
+    EXPECT_EQ(receiver.results.mid(receiver.results.size() - 4),
+              (QList<int>{iSaved, iSaved, iSaved, iSaved}));
+}
+
+// A later save of the same edit that the file refuses leaves the entry as the database
+// holds it: its redo writes the document it stored, not the refused one.
+TEST_F(CmdUndoOvikConfigToolTest, ARefusedFoldLeavesTheEntryWithTheStoredDocument)
+{
+    ASSERT_TRUE(db()->addToolID("A", "before"));
+    ASSERT_TRUE(modify("A", "first"));
+    QStringList deaths;
+    stack.appendUndo(new PendingTestCmd("Line edit[speed] 900 > 250", &deaths));
+    ASSERT_TRUE(refuseChanges(file(), true));
+    auto* later = new CmdUndoOvikConfigModifyTool("wdgOvikPset");
+    later->setValue("A", "refused");
+    bool bResult = true;
+    ASSERT_TRUE(stack.foldIntoLastEntry(stack.command(0), later, bResult));
+    EXPECT_FALSE(bResult);
+    EXPECT_EQ(stack.text(0), "Tool A : Configuration changed");
+    EXPECT_EQ(stack.pendingCommands().size(), 1);
+    EXPECT_TRUE(deaths.isEmpty());
+    ASSERT_TRUE(refuseChanges(file(), false));
+    stack.undo();
+    EXPECT_EQ(db()->getToolBlob("A"), "before");
+    stack.redo();
+    EXPECT_EQ(db()->getToolBlob("A"), "first");
+}
+
+// An undo whose write fails leaves the command done, where it was, to be undone again.
+TEST_F(CmdUndoOvikConfigToolTest, AnUndoWhoseWriteFailsCanRunAgain)
 {
     EXPECT_FALSE(modify("missing", "doc"));
-    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.count(), 0);
     EXPECT_EQ(receiver.results, QList<int>{CmdUndoOvikConfig::DB_MODIF_FAILED});
 
     ASSERT_TRUE(db()->addToolID("A", "v0"));

@@ -96,6 +96,28 @@ protected:
         return bOk;
     }
 
+public:
+    // The file refuses every change of a row while `bOn` (a full disk, a share turned
+    // read-only, as the program meets them); false when the statements fail.
+    static bool refuseChanges(const QString& file, bool bOn)
+    {
+        if (!bOn)
+        {
+            return runOn(file,
+                         {"DROP TRIGGER IF EXISTS refuse_insert", "DROP TRIGGER IF EXISTS refuse_update",
+                          "DROP TRIGGER IF EXISTS refuse_delete"});
+        }
+        QStringList statements;
+        for (const char* pcWhat : {"insert", "update", "delete"})
+        {
+            statements << QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON Tools BEGIN SELECT RAISE(ABORT, "
+                                  "'the file stores nothing'); END")
+                              .arg(pcWhat);
+        }
+        return runOn(file, statements);
+    }
+
+protected:
     ToolDatabase* db() const { return ToolDatabase::Instance(); }
     const QString& file() const { return m_sFile; }
     QString backupFile() const { return ToolDatabase::backupFileNameFor(m_sFile); }

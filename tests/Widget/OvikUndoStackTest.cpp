@@ -50,15 +50,24 @@ TEST_F(OvikUndoStackTest, WidgetCommandWaitsAndRidesWithTheNextDatabaseCommand)
     EXPECT_EQ(deaths, (QStringList{"ComboBox[cb] 0 > 2", "Line edit[le]  > x"}));
 }
 
-TEST_F(OvikUndoStackTest, FailedWriteStillPushesAndReportsFalse)
+// A refused write changed nothing: the command is not kept, its redo ran once, and the
+// widget commands wait for the next command the database takes.
+TEST_F(OvikUndoStackTest, ARefusedWriteIsNotKeptAndThePendingCommandsWait)
 {
-    DbTestCmd* cmd = db("A", false);
-    EXPECT_FALSE(stack.appendUndo(cmd));
+    stack.appendUndo(db("A"));
+    stack.appendUndo(pending("p"));
+    EXPECT_FALSE(stack.appendUndo(db("B", false)));
     EXPECT_EQ(stack.count(), 1);
-    cmd->setAnswer(true);
+    EXPECT_EQ(stack.index(), 1);
+    EXPECT_EQ(log, (QStringList{"redo A", "redo B", "delete B"}));
+    EXPECT_EQ(stack.pendingCommands().size(), 1);
+    EXPECT_TRUE(deaths.isEmpty());
+
+    EXPECT_TRUE(stack.appendUndo(db("C")));
+    EXPECT_EQ(stack.text(1), "C / p");
     stack.undo();
-    EXPECT_EQ(log, (QStringList{"redo A", "undo A"}));
-    EXPECT_TRUE(cmd->result());
+    stack.undo();
+    EXPECT_EQ(log.mid(3), (QStringList{"redo C", "undo C", "undo A"}));
 }
 
 TEST_F(OvikUndoStackTest, EleventhCommandDropsTheOldest)

@@ -33,7 +33,13 @@ public:
     }
     ~DbTestCmd() override { m_pLog->append("delete " + m_sName()); }
     Enum_UndoCmdType getType() const override { return MODIFY_TOOL; }
-    void redo() override { run("redo"); }
+    void redo() override
+    {
+        if (!redoHasNothingToWrite())
+        {
+            run("redo");
+        }
+    }
     void undo() override { run("undo"); }
     void setAnswer(bool bAnswer) { m_bAnswer = bAnswer; }
 

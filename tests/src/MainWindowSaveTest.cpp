@@ -2,6 +2,9 @@
 // tmpfs filled up, so the database cannot write its journal.
 #include "MainWindow.h"
 
+#include "../Widget/DatabaseFixture.h"
+#include "../widgets/ModalAnswer.h"
+
 #include "../widgets/MessageCapture.h"
 #include "../widgets/QtPrinters.h"
 #include "../widgets/TempAppFolder.h"
@@ -24,8 +27,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -156,4 +164,128 @@ TEST_F(MainWindowSave, AFullDiskTellsTheUserKeepsTheEditPendingAndTouchesNothing
     EXPECT_TRUE(barLabel("lblDisplayInfoSaved")->isVisible());
     EXPECT_NE(shownDate(), storedDate);
     EXPECT_EQ(storedTool("B").Tool_comment, "second");
+}
+
+namespace
+{
+// The same window over a database file that refuses every change while told to.
+class MainWindowRefusedSave : public MainWindowSave
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowSave::SetUp();
+        m_sFile = dataPath("tools.db");
+        ASSERT_TRUE(QFile::copy(OVIK_BIN_DIR "/empty/database.db", m_sFile));
+        QFile::setPermissions(m_sFile, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(ToolDatabase::Instance()->load(m_sFile));
+        ASSERT_TRUE(ToolDatabase::Instance()->addToolID("A", documentOf("A", "first")));
+        ASSERT_TRUE(ToolDatabase::Instance()->addToolID("B", documentOf("B", "second")));
+        ASSERT_NO_FATAL_FAILURE(showWindowOn("A"));
+    }
+    void refuse(bool bOn) { ASSERT_TRUE(DatabaseFixture::refuseChanges(m_sFile, bOn)); }
+    QListWidget* list() const { return m_window->findChild<QListWidget*>("ToolsListWdg"); }
+    myLineEdit* field(const char* pcName) const { return frame()->findChild<myLineEdit*>(pcName); }
+    QStringList listed() const
+    {
+        QStringList ids;
+        for (int i = 0; i < list()->count(); ++i)
+            ids << list()->item(i)->data(Qt::UserRole).toString();
+        return ids;
+    }
+    QString warningLine() const
+    {
+        auto* pWarning = m_window->findChild<QLabel*>("lblDisplayWarning");
+        return pWarning->isVisible() ? pWarning->text() : QString();
+    }
+    void undo() { OVikConfigApp::instance()->onUndo(); }
+
+    QString m_sFile;
+};
+} // namespace
+
+// A Delete the database refused changed nothing: once it takes changes again, undo gives
+// back the comment edit before it, and says nothing of another entry.
+TEST_F(MainWindowRefusedSave, ARefusedDeleteLeavesTheEditBeforeItToUndo)
+{
+    enter(field("mylEdtToolComment"), "commented", field("mylEdtToolIdent"));
+    ASSERT_EQ(storedTool("A").Tool_comment, "commented");
+    QUndoStack* pStack = OVikConfigApp::instance()->getUndoStack();
+    ASSERT_EQ(pStack->count(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(refuse(true));
+    answerNextModal([](QWidget* modal)
+                    { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_EQ(listed(), (QStringList{"A", "B"}));
+    EXPECT_EQ(pStack->count(), 1);
+    EXPECT_EQ(barLabel("lblDisplayInfoError")->text(),
+              QCoreApplication::translate("OVikConfigApp", "DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE"));
+
+    ASSERT_NO_FATAL_FAILURE(refuse(false));
+    undo();
+    EXPECT_EQ(storedTool("A").Tool_comment, "first");
+    EXPECT_EQ(field("mylEdtToolComment")->text(), "first");
+    EXPECT_EQ(pStack->index(), 0);
+    EXPECT_FALSE(barLabel("lblDisplayInfoError")->isVisible() &&
+                 barLabel("lblDisplayInfoError")->text().contains("Nothing was undone"))
+        << barLabel("lblDisplayInfoError")->text().toStdString();
+    EXPECT_EQ(listed(), (QStringList{"A", "B"}));
+}
+
+// Two entries, one renamed, the other clicked, undo: the renamed row takes its name back,
+// the other keeps its own, and the list is the database.
+TEST_F(MainWindowRefusedSave, UndoingARenameWhileAnotherEntryIsCurrentRenamesTheEntrysRow)
+{
+    enter(field("mylEdtToolIdent"), "RENAMED", field("mylEdtToolComment"));
+    ASSERT_EQ(ToolDatabase::Instance()->getToolListID(), (QStringList{"B", "RENAMED"}));
+    EXPECT_EQ(listed(), (QStringList{"B", "RENAMED"}));
+    m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("B");
+    ASSERT_EQ(frame()->getToolId(), "B");
+
+    undo();
+    QStringList stored = ToolDatabase::Instance()->getToolListID();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{"A", "B"}));
+    EXPECT_EQ(listed(), stored);
+    // The frame shows the entry the undo gave back, and its row is the current one.
+    EXPECT_EQ(frame()->getToolId(), "A");
+    EXPECT_EQ(list()->currentItem()->data(Qt::UserRole).toString(), "A");
+    EXPECT_EQ(storedTool("B").Tool_comment, "second");
+}
+
+// An edit the database did not store turns Write off with the reason in view: a Write
+// sends what is stored, not what is shown. Saved later, or the entry shown again as
+// stored, Write may be on again.
+TEST_F(MainWindowRefusedSave, AnUnstoredEditTurnsWriteOffUntilItIsStoredOrGone)
+{
+    QSignalSpy writable(frame(), &ToolConfigurationWidget::sg_toolStateChange);
+    const QString sUnsaved = QCoreApplication::translate("QObject", "DCT_MOT_WRITE_OFF_CHANGE_NOT_SAVED");
+    ASSERT_NO_FATAL_FAILURE(refuse(true));
+    enter(field("mylEdtToolComment"), "typed", field("mylEdtToolIdent"));
+    EXPECT_EQ(storedTool("A").Tool_comment, "first");
+    EXPECT_EQ(field("mylEdtToolComment")->text(), "typed");
+    EXPECT_EQ(frame()->writeOffReason(), sUnsaved);
+    EXPECT_EQ(warningLine(), sUnsaved);
+    ASSERT_FALSE(writable.isEmpty());
+    EXPECT_FALSE(writable.last().at(0).toBool());
+
+    // Taken again, a value entered again stores what is shown.
+    ASSERT_NO_FATAL_FAILURE(refuse(false));
+    enter(field("mylEdtToolComment"), "typed", field("mylEdtToolIdent"));
+    EXPECT_EQ(storedTool("A").Tool_comment, "typed");
+    EXPECT_TRUE(frame()->writeOffReason().isEmpty());
+    EXPECT_TRUE(warningLine().isEmpty()) << warningLine().toStdString();
+    EXPECT_TRUE(writable.last().at(0).toBool());
+
+    // Refused again, then the entry shown anew: what is stored is shown, Write may be on.
+    ASSERT_NO_FATAL_FAILURE(refuse(true));
+    enter(field("mylEdtToolComment"), "lost", field("mylEdtToolIdent"));
+    EXPECT_FALSE(writable.last().at(0).toBool());
+    m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("B");
+    m_window->findChild<ToolListWidget*>("wdgToolList")->selectToolFromId("A");
+    EXPECT_EQ(field("mylEdtToolComment")->text(), "typed");
+    EXPECT_TRUE(frame()->writeOffReason().isEmpty());
+    EXPECT_TRUE(writable.last().at(0).toBool());
 }

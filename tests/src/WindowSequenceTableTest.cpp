@@ -3,6 +3,7 @@
 #include "OvikConfigPage.h"
 #include "OvikUndoStack.h"
 #include "PageFields.h"
+#include "ReadSmotOracle.h"
 #include "Settings.h"
 #include "SettingsCustom.h"
 #include "ShownValues.h"
@@ -89,6 +90,13 @@ enum class Act
     LoadEmptyDatabase,
     UndoMany,
     UndoUnstored,
+    // Steps of the refusals' table below.
+    Refuse,
+    Accept,
+    Copy,
+    Paste,
+    Rename,
+    TypeSpeed,
     Count
 };
 // The acts the first table draws from.
@@ -114,7 +122,13 @@ const char* nameOf(Act eAct)
                                         "Read of another tool of the type",
                                         "load an empty database",
                                         "undo many",
-                                        "undo while the database stores nothing"};
+                                        "undo while the database stores nothing",
+                                        "the database stops taking changes",
+                                        "the database takes changes again",
+                                        "Copy",
+                                        "Paste",
+                                        "rename",
+                                        "type a speed"};
     return names[int(eAct)];
 }
 
@@ -492,7 +506,7 @@ protected:
                 if (!before.contains(sId))
                     m_belowStack.insert(sId);
             // The entry holds what the tool holds only when the Read gave its document.
-            m_bJustRead = !read.isEmpty();
+            m_bJustRead = !read.isEmpty() && !refusing();
             if (!m_bJustRead)
                 sLine += " (refused)";
             m_readMemory = docklink::configurationOf(memoryPath(), PlantedMemory::SIZE);
@@ -512,6 +526,8 @@ protected:
                                                 "5000", "65535", "2.5", "-1", "a", "", "07"};
             const QString sText = texts[(step.uiPick / 7) % (sizeof(texts) / sizeof(texts[0]))];
             sLine += QString(": \"%1\" in %2").arg(sText, pField->objectName());
+            // An identifier another entry holds ends in a warning box.
+            const StepModals modals([this](QWidget*) { answerBoxes(); });
             // The window is the active one again once a dialog or a transfer has gone.
             QApplication::setActiveWindow(window.get());
             pField->setFocus(Qt::MouseFocusReason);
@@ -537,6 +553,12 @@ protected:
             if (!stack()->canUndo())
             {
                 sLine += " (nothing to undo)";
+                break;
+            }
+            if (refusing())
+            {
+                m_unstored = {true, stack()->index(), storedEntries(), frame()->holdsUnsavedEdit()};
+                app()->onUndo();
                 break;
             }
             // At the stack's limit the oldest entry goes with each new one: the entries
@@ -689,11 +711,20 @@ protected:
                 sLine += " (Write is off)";
                 break;
             }
+            const QString sEntry = frame()->getToolId();
+            const QMap<QString, QString> shown = page_fields::pageFields(frame());
+            const QString sStored = db()->getToolBlob(sEntry);
+            OvikTool stored;
+            const QStringList otherwise =
+                stored.unserialize(sStored) ? shownOtherwise(stored) : QStringList();
             if (!press(pWrite))
                 m_writeFaults << "the Write did not end";
             else
+            {
                 m_bWrote = true;
-            if (m_bWrote && m_bReadBefore)
+                m_writeFaults << sentOtherwiseThanShown(otherwise, shown, sStored);
+            }
+            if (m_bWrote && m_writeFaults.isEmpty() && m_bReadBefore)
             {
                 m_writeFaults = bytesNotSet(m_readAs, m_readMemory, docklink::configurationOf(memoryPath(), PlantedMemory::SIZE));
                 m_bWroteAfterRead = true;
@@ -725,6 +756,8 @@ protected:
                 break;
             }
             const bool bAtLimit = stack()->undoLimit() > 0 && stack()->count() >= stack()->undoLimit();
+            if (refusing())
+                m_unstored = {true, stack()->index(), storedEntries(), frame()->holdsUnsavedEdit()};
             int iUndone = 0;
             while (stack()->canUndo())
             {
@@ -736,7 +769,7 @@ protected:
                 ++iUndone;
             }
             sLine += QString(": %1 undone").arg(iUndone);
-            m_iUndoneTo = bAtLimit ? -1 : stack()->index();
+            m_iUndoneTo = bAtLimit || refusing() ? -1 : stack()->index();
             break;
         }
         case Act::UndoUnstored:
@@ -746,8 +779,8 @@ protected:
                 break;
             }
             sLine += ": " + stack()->text(stack()->index() - 1);
-            m_unstored = {true, stack()->index(), storedEntries()};
-            if (!storesNothing(true))
+            m_unstored = {true, stack()->index(), storedEntries(), frame()->holdsUnsavedEdit()};
+            if (!refusing() && !storesNothing(true))
             {
                 sLine += " (the database file took no trigger)";
                 m_unstored.bUnder = false;
@@ -755,7 +788,8 @@ protected:
             }
             app()->onUndo();
             QCoreApplication::processEvents();
-            storesNothing(false);
+            if (!refusing())
+                storesNothing(false);
             break;
         case Act::Accessory:
         {
@@ -779,6 +813,83 @@ protected:
                 break;
             }
             QTest::mouseClick(pChoice, Qt::LeftButton);
+            break;
+        }
+        case Act::Refuse:
+        case Act::Accept:
+        {
+            const QString sFile = db()->getDataBaseFileName();
+            const bool bOn = step.eAct == Act::Refuse;
+            if (bOn == refusing())
+            {
+                sLine += bOn ? " (it refuses already)" : " (it takes them already)";
+                break;
+            }
+            if (!refuseChanges(sFile, bOn))
+            {
+                sLine += " (the database file took no trigger)";
+                break;
+            }
+            if (bOn)
+                m_refusing.insert(sFile);
+            else
+                m_refusing.remove(sFile);
+            break;
+        }
+        case Act::Copy:
+        case Act::Paste:
+        {
+            auto* pAction = window->findChild<ToolListWidget*>("wdgToolList")
+                                ->findChild<QAction*>(step.eAct == Act::Copy ? "actionCopy" : "actionPaste");
+            if (!pAction->isEnabled())
+            {
+                sLine += " (off)";
+                break;
+            }
+            if (step.eAct == Act::Copy)
+            {
+                sLine += ": " + frame()->getToolId();
+                pAction->trigger();
+                break;
+            }
+            const QString sId = QString("PASTE%1").arg(++m_iNew);
+            sLine += ": " + sId;
+            const StepModals modals(
+                [sId](QWidget* dialog)
+                {
+                    auto* pIdent = dialog->findChild<QLineEdit*>("mylEdToolIdentification");
+                    if (pIdent == nullptr)
+                    {
+                        dialog->close();
+                        return;
+                    }
+                    QTest::keyClicks(pIdent, sId);
+                    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+                });
+            pAction->trigger();
+            QCoreApplication::processEvents();
+            break;
+        }
+        case Act::Rename:
+        case Act::TypeSpeed:
+        {
+            const bool bRename = step.eAct == Act::Rename;
+            if (!bRename)
+                bringForward("tabOvikPSet");
+            auto* pField =
+                frame()->findChild<QLineEdit*>(bRename ? "mylEdtToolIdent" : "mylEdt_TighteningSpeed_1");
+            // One rename in eight empties the name, which the frame refuses.
+            const QString sText = !bRename               ? QString::number(80 + step.uiPick % 1121)
+                                  : step.uiPick % 8 == 7 ? QString()
+                                                         : QString("REN%1").arg(++m_iNew);
+            sLine += ": " + sText;
+            if (pField == nullptr || !pField->isVisible() || !pField->isEnabled())
+            {
+                sLine += " (no field in view)";
+                break;
+            }
+            const StepModals modals([this](QWidget*) { answerBoxes(); });
+            typeText(pField, sText);
             break;
         }
         case Act::Count:
@@ -841,8 +952,7 @@ protected:
         const bool bEntry = !frame()->getToolId().isEmpty();
         QAbstractButton* pWrite = stripButton("pBtnWrite");
         auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
-        const OvikTool& shown = *frame()->getTool();
-        const QString sReason = shown.stateReason();
+        const QString sReason = frame()->writeOffReason();
         const bool bEnglish = window->findChild<QAction*>("fr-FR") == nullptr ||
                               !window->findChild<QAction*>("fr-FR")->isChecked();
         // Write is off without a dock port too (a port list that came before the dock
@@ -854,7 +964,7 @@ protected:
                 found << "Write is off for no reason the shown tool gives";
             else if (!pWarning->isVisible() || !pWarning->text().contains(sReason))
                 found << "Write is off and its reason is not in view: \"" + sReason + "\"";
-            else if (bEnglish)
+            else if (bEnglish && !frame()->getTool()->stateReason().isEmpty())
             {
                 // The reason names its page and field in words, and the field's row is in
                 // view on its page: a value the user cannot see is none to mend.
@@ -878,21 +988,14 @@ protected:
             if (!bEntry && !pNote->isHidden())
                 found << pNote->objectName() + " shows \"" + pNote->text() + "\" with no entry";
         }
-        if (bEntry)
+        // An edit the database refused stays shown, with Write off and its reason in view.
+        if (bEntry && !frame()->holdsUnsavedEdit())
         {
             OvikTool stored;
             if (!stored.unserialize(db()->getToolBlob(frame()->getToolId())))
                 found << "the shown entry does not load";
             else
-                for (const QString& sDifference : page_fields::shownOtherwise(frame(), stored, true))
-                {
-                    // Run reverse only reverses alternately: the page shows it so, greyed,
-                    // whatever the entry holds.
-                    if (stored.Working_mode == OvikTool::WORKING_MODE_RUNREVERSE_ONLY &&
-                        sDifference.startsWith("field Reverse_mode "))
-                        continue;
-                    found << sDifference;
-                }
+                found << shownOtherwise(stored);
         }
         if (m_iUndoneTo >= 0)
         {
@@ -1253,8 +1356,8 @@ protected:
         if (tabs()->currentWidget() == frame()->findChild<QWidget*>("tabOvikToolAccessory") && bEntry &&
             !sLine.isEmpty())
         {
-            // In view for a Write to come.
-            const QString sWhy = notInView(pNote);
+            // In view for a Write to come: with Write off no Write changes anything yet.
+            const QString sWhy = frame()->writeOffReason().isEmpty() ? notInView(pNote) : QString();
             if (!sWhy.isEmpty())
             {
                 // What the message bar under the page takes of the window's height.
@@ -1400,34 +1503,102 @@ protected:
                          .arg(stack()->index());
         if (storedEntries() != m_unstored.entries)
             found << "the undo that stored nothing changed the database";
-        if (!window->findChild<QLabel*>("lblDisplayInfoError")->isVisible())
+        auto* pError = window->findChild<QLabel*>("lblDisplayInfoError");
+        const QString sFailed =
+            QCoreApplication::translate("OVikConfigApp", "DCT_MOT_FAILED_SAVE_ITEM_IN_DATABASE");
+        bool bWhy = pError->text() == sFailed;
+        for (const char* pcRefusal : {"DCT_MOT_UNDO_REFUSED_PERCENT1_HELD_BY_ANOTHER_ENTRY",
+                                      "DCT_MOT_UNDO_REFUSED_NO_DOCUMENT_OF_PERCENT1"})
+            bWhy = bWhy || pError->text().startsWith(
+                               QCoreApplication::translate("QObject", pcRefusal).section("%1", 0, 0));
+        if (!pError->isVisible())
             found << "the undo that stored nothing says nothing";
+        else if (!bWhy)
+            found << "the undo that stored nothing says another reason: " + pError->text();
+        if (m_unstored.bPending && !frame()->holdsUnsavedEdit())
+            found << "the undo that stored nothing took away the edit the database had not stored";
         return found;
     }
 
     // The database file refuses every change of a row while `bOn`; false when the
     // statements fail.
-    bool storesNothing(bool bOn) const
+    bool storesNothing(bool bOn) const { return refuseChanges(db()->getDataBaseFileName(), bOn); }
+    // The database file in use refuses changes since a step made it.
+    bool refusing() const { return m_refusing.contains(db()->getDataBaseFileName()); }
+
+    // Types the text over the field's and ends the entry, as a user does.
+    void typeText(QWidget* pField, const QString& sText)
     {
-        const QString sPath = db()->getDataBaseFileName();
-        if (!bOn)
-            return runOn(sPath,
-                         {"DROP TRIGGER IF EXISTS refuse_insert", "DROP TRIGGER IF EXISTS refuse_update",
-                          "DROP TRIGGER IF EXISTS refuse_delete"});
-        QStringList statements;
-        for (const char* pcWhat : {"insert", "update", "delete"})
-            statements << QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON Tools BEGIN SELECT RAISE(ABORT, "
-                                  "'the file stores nothing'); END")
-                              .arg(pcWhat);
-        return runOn(sPath, statements);
+        QApplication::setActiveWindow(window.get());
+        pField->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
+        if (sText.isEmpty())
+            QTest::keyClick(pField, Qt::Key_Backspace);
+        QTest::keyClicks(pField, sText);
+        QTest::keyClick(pField, Qt::Key_Return);
+        list()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
     }
 
-    // The log lines of a step that no road of the window may write.
-    static QStringList logFaults(const MessageCapture& capture)
+    void bringForward(const char* pcTabPage)
+    {
+        const int iTab = tabs()->indexOf(frame()->findChild<QWidget*>(pcTabPage));
+        ASSERT_GE(iTab, 0) << pcTabPage;
+        auto* pBar = tabs()->findChild<QTabBar*>();
+        QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(iTab).center());
+        QCoreApplication::processEvents();
+    }
+
+    // The fields the pages show otherwise than `stored` holds (page_fields::shownOtherwise).
+    QStringList shownOtherwise(const OvikTool& stored) const
     {
         QStringList found;
+        for (const QString& sDifference : page_fields::shownOtherwise(frame(), stored, true))
+        {
+            // Run reverse only reverses alternately: the page shows it so, greyed, whatever
+            // the entry holds.
+            if (stored.Working_mode == OvikTool::WORKING_MODE_RUNREVERSE_ONLY &&
+                sDifference.startsWith("field Reverse_mode "))
+                continue;
+            found << sDifference;
+        }
+        return found;
+    }
+
+    // After a Write that says "Transfer done": each field the page showed otherwise than
+    // stored (shownOtherwise's lines) that the tool's memory holds otherwise
+    // than shown.
+    QStringList sentOtherwiseThanShown(const QStringList& otherwise, const QMap<QString, QString>& shown,
+                                       const QString& sStored) const
+    {
+        auto* pMessage = strip->findChild<QLabel*>("lblTransferMessage");
+        if (otherwise.isEmpty() || pMessage == nullptr ||
+            pMessage->text() != QCoreApplication::translate("QObject", "DCT_MOT_TRANSFER_DONE"))
+            return {};
+        OvikTool sent;
+        if (!sent.unserialize(read_smot::layoutDocument(
+                sStored, docklink::configurationOf(memoryPath(), PlantedMemory::SIZE))))
+            return {"the tool's memory cannot be read"};
+        QStringList found;
+        for (const QString& sLine : otherwise)
+            for (const TransferDocumentTable::Field& f : TransferDocumentTable::fields())
+                if (sLine.section(' ', 1, 1) == QLatin1String(f.name) && f.text(sent) != shown.value(f.name))
+                    found << QString("under \"Transfer done\" the tool holds %1 for %2, which the page "
+                                     "showed as %3")
+                                 .arg(f.text(sent), f.name, shown.value(f.name));
+        return found;
+    }
+
+    // The log lines of a step that no road of the window may write. While the database
+    // refuses changes the tool list reports each refused change so.
+    static QStringList logFaults(const MessageCapture& capture, bool bRefusing = false)
+    {
+        static const QRegularExpression refusal("\\nsrc/toollistwidget: (deletion|paste|new tool) refused$");
+        QStringList found;
         for (const MessageCapture::Message& m : capture.all())
-            if (m.type == QtCriticalMsg || m.type == QtFatalMsg || m.text.contains("Assert failed"))
+            if ((m.type == QtCriticalMsg || m.type == QtFatalMsg || m.text.contains("Assert failed")) &&
+                !(bRefusing && refusal.match(m.text).hasMatch()))
                 found << "the log has: " + m.text.left(400);
         return found;
     }
@@ -1459,6 +1630,10 @@ protected:
         m_idsShown.clear();
         m_belowStack.clear();
         m_unstored = {};
+        // Each sequence starts on files that take changes.
+        for (const QString& sFile : qAsConst(m_refusing))
+            refuseChanges(sFile, false);
+        m_refusing.clear();
         const QStringList atStart = broken() + entryFaults();
         if (!atStart.isEmpty())
             return QString("seed %1, at the start: %2").arg(uiSeed).arg(atStart.join("; "));
@@ -1466,7 +1641,7 @@ protected:
         {
             const MessageCapture capture;
             run(step);
-            QStringList found = broken() + entryFaults() + logFaults(capture);
+            QStringList found = broken() + entryFaults() + logFaults(capture, refusing());
             if (m_bJustRead && !found.isEmpty())
                 found.prepend("after the Read");
             if (!found.isEmpty())
@@ -1475,6 +1650,19 @@ protected:
                     .arg(GetParam() % 2 == 0 ? "on" : "off")
                     .arg(m_log.join('\n'))
                     .arg(found.join("\n  broken: "));
+        }
+        return QString();
+    }
+
+    // The sequences `draw` gives from each seed of the table; the first failure, empty for none.
+    QString runDrawnSequences(quint32 uiFixedSeed, const std::function<QList<Step>(std::mt19937&)>& draw)
+    {
+        for (const std::uint32_t uiSeed : tableSeeds(uiFixedSeed))
+        {
+            std::mt19937 rng(uiSeed);
+            const QString sFailure = runSequence(uiSeed, draw(rng));
+            if (!sFailure.isEmpty())
+                return sFailure;
         }
         return QString();
     }
@@ -1552,12 +1740,15 @@ protected:
     QSet<QString> m_reasonsShown;
     QSet<QString> m_idsShown;
     QSet<QString> m_belowStack;
+    // The database files a step made refuse changes.
+    QSet<QString> m_refusing;
     // An undo while the database stores nothing: the stack's index and the file before it.
     struct Unstored
     {
         bool bUnder = false;
         int iIndex = 0;
         QMap<QString, QString> entries;
+        bool bPending = false;
     } m_unstored;
 };
 
@@ -1565,11 +1756,11 @@ protected:
 // gives (from the steps so far); `iMaxTransfers` transfers at the most, each a few tenths
 // of a second: the case stays short.
 QList<Step> drawnSteps(std::mt19937& rng, int iMaxTransfers,
-                       const std::function<Act(const QList<Step>&)>& draw)
+                       const std::function<Act(const QList<Step>&)>& draw, int iSteps = kSteps)
 {
     QList<Step> steps{{Act::Read, quint32(rng()), drawMemory(rng)}};
     int iTransfers = 1;
-    while (steps.size() < kSteps)
+    while (steps.size() < iSteps)
     {
         const Act eAct = draw(steps);
         const bool bTransfer = eAct == Act::Read || eAct == Act::Write || eAct == Act::ReadOther;
@@ -1702,22 +1893,7 @@ protected:
         auto* pField = frame()->findChild<QWidget*>(pcName);
         ASSERT_NE(pField, nullptr) << pcName;
         ASSERT_TRUE(pField->isVisible() && pField->isEnabled()) << pcName;
-        QApplication::setActiveWindow(window.get());
-        pField->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        QTest::keyClick(pField, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(pField, sText);
-        QTest::keyClick(pField, Qt::Key_Return);
-        list()->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-    }
-    void bringForward(const char* pcTabPage)
-    {
-        const int iTab = tabs()->indexOf(frame()->findChild<QWidget*>(pcTabPage));
-        ASSERT_GE(iTab, 0) << pcTabPage;
-        auto* pBar = tabs()->findChild<QTabBar*>();
-        QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(iTab).center());
-        QCoreApplication::processEvents();
+        typeText(pField, sText);
     }
     QString barLine() const
     {
@@ -1826,17 +2002,16 @@ QList<Step> entrySteps(std::mt19937& rng)
 
 TEST_P(WindowSequencesOfEntries, TheListIsTheDatabaseAndNothingOfAGoneEntryStays)
 {
-    for (const std::uint32_t uiSeed : tableSeeds(kSeed + 7u + 1000u * quint32(GetParam())))
-    {
-        std::mt19937 rng(uiSeed);
-        const QString sFailure = runSequence(uiSeed, entrySteps(rng));
-        ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
-    }
+    const QString sFailure = runDrawnSequences(kSeed + 7u + 1000u * quint32(GetParam()), entrySteps);
+    ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, WindowSequencesOfEntries, ::testing::Range(0, 12),
-                         [](const ::testing::TestParamInfo<int>& info)
-                         { return "Seed" + std::to_string(info.param); });
+std::string seedName(const ::testing::TestParamInfo<int>& info)
+{
+    return "Seed" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, WindowSequencesOfEntries, ::testing::Range(0, 12), seedName);
 
 // By hand: a Delete, then a Read of the same tool (row 0) or of another of its type (row
 // 1) into a new entry, then undo once and many times; the tool's Write off (its
@@ -1937,4 +2112,128 @@ TEST_P(WindowLanguage, TheReasonWriteIsOffFollowsTheLanguage)
 INSTANTIATE_TEST_SUITE_P(Hand, WindowLanguage, ::testing::Range(0, 4),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return "Tab" + std::to_string(info.param); });
+} // namespace window_sequences
+
+namespace window_sequences
+{
+class WindowSequencesOfRefusals : public WindowSequences
+{
+};
+
+// Sequences where the database stops taking changes at any step and takes them again:
+// edits, speeds and accessories chosen, renames, Copy and Paste, Delete, other entries
+// selected, Reads, Writes, undos and another database among them. After every step the
+// list is the database file, an undo that could not store changed nothing, and after a
+// Write the tool holds what the page showed.
+QList<Step> refusalSteps(std::mt19937& rng)
+{
+    static const Act acts[] = {Act::Refuse,      Act::Refuse, Act::Accept, Act::Type,     Act::TypeSpeed,
+                               Act::TypeSpeed,   Act::Rename, Act::Copy,   Act::Paste,    Act::Paste,
+                               Act::Delete,      Act::Select, Act::Undo,   Act::Undo,     Act::UndoMany,
+                               Act::Write,       Act::Write,  Act::Read,   Act::NewEntry, Act::Accessory,
+                               Act::LoadDatabase};
+    return drawnSteps(
+        rng, 3, [&rng](const QList<Step>&) { return acts[rng() % (sizeof(acts) / sizeof(acts[0]))]; }, 8);
+}
+
+TEST_P(WindowSequencesOfRefusals, TheListIsTheDatabaseUndoGoesPastWhatWasRefusedAndAWriteSendsWhatIsShown)
+{
+    const QString sFailure = runDrawnSequences(kSeed + 11u + 1000u * quint32(GetParam()), refusalSteps);
+    ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, WindowSequencesOfRefusals, ::testing::Range(0, 12), seedName);
+
+// By hand, the roads the rules were first broken on, each with the four memories by hand
+// (the Write's road with the four whose Write is on): a rename, then a Delete the database
+// refused; a rename refused, then an undo refused too, which says why and leaves the new
+// name shown; Copy, Paste, a Paste refused; each followed by the undos once the database
+// takes changes again; a rename undone after a click on another entry or a Read of another
+// tool; a speed typed while the database refuses, then an empty name the frame refuses;
+// a speed typed while the database refuses, then Write, and again once it takes changes.
+struct RefusalRoad
+{
+    const char* name;
+    bool bWriteOn;
+    QList<QPair<Act, quint32>> steps;
+};
+
+const QList<RefusalRoad>& refusalRoads()
+{
+    static const QList<RefusalRoad> roads = {
+        {"RefusedDelete",
+         false,
+         {{Act::Read, 0},
+          {Act::Rename, 0},
+          {Act::Refuse, 0},
+          {Act::Delete, 0},
+          {Act::Accept, 0},
+          {Act::Undo, 0},
+          {Act::Undo, 0}}},
+        {"RefusedUndo",
+         false,
+         {{Act::Read, 0},
+          {Act::Rename, 0},
+          {Act::Refuse, 0},
+          {Act::Rename, 0},
+          {Act::Undo, 0},
+          {Act::Accept, 0},
+          {Act::Undo, 0}}},
+        {"RefusedPaste",
+         false,
+         {{Act::Read, 0},
+          {Act::Copy, 0},
+          {Act::Paste, 0},
+          {Act::Refuse, 0},
+          {Act::Paste, 0},
+          {Act::Accept, 0},
+          {Act::UndoMany, 0}}},
+        {"RenameThenClick",
+         false,
+         {{Act::Read, 0}, {Act::Rename, 0}, {Act::Select, 1}, {Act::Select, 0}, {Act::Undo, 0}}},
+        {"RenameThenReadOfAnother",
+         false,
+         {{Act::Read, 0}, {Act::Rename, 0}, {Act::ReadOther, 0}, {Act::Undo, 0}}},
+        {"UnstoredSpeedThenRefusedName",
+         true,
+         {{Act::Read, 0},
+          {Act::Refuse, 0},
+          {Act::TypeSpeed, 170},
+          {Act::Rename, 7},
+          {Act::Accept, 0},
+          {Act::Write, 0}}},
+        {"WriteOfAnUnstoredSpeed",
+         true,
+         {{Act::Read, 0},
+          {Act::Refuse, 0},
+          {Act::TypeSpeed, 170},
+          {Act::Write, 0},
+          {Act::Accept, 0},
+          {Act::Write, 0},
+          {Act::TypeSpeed, 171},
+          {Act::Write, 0}}},
+    };
+    return roads;
+}
+
+class WindowRefusalRoads : public WindowSequences
+{
+};
+
+TEST_P(WindowRefusalRoads, TheListIsTheDatabaseUndoGoesPastWhatWasRefusedAndAWriteSendsWhatIsShown)
+{
+    const RefusalRoad& road = refusalRoads().at(GetParam() / 4);
+    const Memory m = road.bWriteOn ? writeChangesMemory(GetParam() % 4) : handMemory(GetParam() % 4);
+    QList<Step> steps;
+    for (const auto& step : road.steps)
+        steps << Step{step.first, step.second, m};
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, WindowRefusalRoads, ::testing::Range(0, 4 * int(refusalRoads().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(refusalRoads().at(info.param / 4).name) + "Memory" +
+                                    std::to_string(info.param % 4);
+                         });
 } // namespace window_sequences

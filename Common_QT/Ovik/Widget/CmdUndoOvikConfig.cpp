@@ -67,14 +67,15 @@ void CmdUndoOvikConfig::setUndoResult(bool bResult)
     setResult(bResult);
 }
 
-bool CmdUndoOvikConfig::redoAfterUnchangedUndo()
+bool CmdUndoOvikConfig::redoHasNothingToWrite()
 {
-    if (!m_bUndoChangedNothing)
+    if (!m_bUndoChangedNothing && !m_bDoneBeforePush)
     {
         return false;
     }
     // What the redo would write is what the database holds since the command was done.
     m_bUndoChangedNothing = false;
+    m_bDoneBeforePush = false;
     m_bResult = true;
     return true;
 }
@@ -130,7 +131,7 @@ void CmdUndoOvikConfigAddTool::setValue(const QString& sToolID, const QString& s
 void CmdUndoOvikConfigAddTool::redo()
 {
     qDebug().noquote() << QString(logName()) + "::redo";
-    if (redoAfterUnchangedUndo())
+    if (redoHasNothingToWrite())
     {
         return;
     }
@@ -152,7 +153,7 @@ void CmdUndoOvikConfigDeleteTool::setValue(const QString& sToolID)
 void CmdUndoOvikConfigDeleteTool::redo()
 {
     qDebug() << "CmdUndoOvikConfigDeleteTool::redo";
-    if (redoAfterUnchangedUndo())
+    if (redoHasNothingToWrite())
     {
         return;
     }
@@ -187,17 +188,24 @@ void CmdUndoOvikConfigModifyTool::setValue(const QString& sToolID, const QString
 void CmdUndoOvikConfigModifyTool::redo()
 {
     qDebug() << "CmdUndoOvikConfigModifyTool::redo";
-    if (redoAfterUnchangedUndo())
+    if (redoHasNothingToWrite())
     {
         return;
     }
     setResult(db()->updateTool(m_sToolID, m_sNewDocument));
 }
 
-void CmdUndoOvikConfigModifyTool::takeNewDocument(const QString& sNewDocument)
+bool CmdUndoOvikConfigModifyTool::takeNewDocument(const QString& sNewDocument)
 {
+    const QString sStored = m_sNewDocument;
     m_sNewDocument = sNewDocument;
     redo();
+    if (!m_bResult)
+    {
+        // A redo from the command list must not write what the database refused.
+        m_sNewDocument = sStored;
+    }
+    return m_bResult;
 }
 
 QString CmdUndoOvikConfigModifyTool::undoRefusal() const
@@ -229,7 +237,7 @@ void CmdUndoOvikConfigModifyToolID::setValue(const QString& sPreviousToolID, con
 void CmdUndoOvikConfigModifyToolID::redo()
 {
     qDebug() << "CmdUndoOvikConfigModifyToolID::redo";
-    if (redoAfterUnchangedUndo())
+    if (redoHasNothingToWrite())
     {
         return;
     }

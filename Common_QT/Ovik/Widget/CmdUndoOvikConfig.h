@@ -65,6 +65,11 @@ public:
     // Whether the last undo left the database as it was (refused, or its write failed):
     // the stack then takes the command back as done, and that redo has nothing to do.
     bool undoChangedNothing() const { return m_bUndoChangedNothing; }
+    // Whether the last redo's database write failed: the command changed nothing. A port
+    // change writes nothing and is never refused.
+    bool redoRefused() const { return getType() != CHANGE_PORT && !m_bResult; }
+    // The stack ran the redo before its push: the push's own redo has nothing to write.
+    void markDoneBeforePush() { m_bDoneBeforePush = true; }
 
     const QString& getWidgetName() const { return m_sWidgetName; }
     // The object told of every database result; the application sets itself.
@@ -74,15 +79,17 @@ public:
 protected:
     // The end of an undo: its database result, stored and posted.
     void setUndoResult(bool bResult);
-    // The start of a redo: true (the redo done, nothing to write) when the undo before it
-    // changed nothing.
-    bool redoAfterUnchangedUndo();
+    // The start of a redo: true (the redo done, nothing to write) when the database holds
+    // what it would write already: the undo before it changed nothing, or it ran before
+    // its push.
+    bool redoHasNothingToWrite();
 
     QString m_sWidgetName;
     QPointer<QObject> m_pReceiver;
 
 private:
     bool m_bUndoChangedNothing = false;
+    bool m_bDoneBeforePush = false;
 };
 
 // The tool-database commands: redo applies the change, undo reverses it; each stores the
@@ -137,8 +144,9 @@ public:
     void redo() override;
     void undo() override;
     // The entry takes a later document of the same edit and writes it now; undo still
-    // restores the document from before the edit.
-    void takeNewDocument(const QString& sNewDocument);
+    // restores the document from before the edit. A refused write leaves the entry with
+    // the document the database holds. The write's result.
+    bool takeNewDocument(const QString& sNewDocument);
     QString undoRefusal() const override;
     const QString& getToolID() const { return m_sToolID; }
     const QString& getPreviousDocument() const { return m_sPreviousDocument; }

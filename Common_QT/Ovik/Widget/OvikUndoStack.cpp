@@ -33,6 +33,20 @@ bool OvikUndoStack::appendUndo(QUndoCommand* cmd)
         m_lstPendingCmd.append(pCmd);
         return false;
     }
+    if (auto* pDatabaseCmd = dynamic_cast<CmdUndoOvikConfig*>(pCmd))
+    {
+        // A change the database refused changed nothing: it is no entry to undo, and the
+        // widget commands wait for the save that stores their change.
+        pDatabaseCmd->redo();
+        if (pDatabaseCmd->redoRefused())
+        {
+            qWarning().noquote() << shortFuncInfo(Q_FUNC_INFO) << pDatabaseCmd->text()
+                                 << ": refused by the database, not kept";
+            delete pDatabaseCmd;
+            return false;
+        }
+        pDatabaseCmd->markDoneBeforePush();
+    }
     for (CmdUndoBase* pending : qAsConst(m_lstPendingCmd))
     {
         pCmd->appendLinkedCommand(pending);
@@ -56,7 +70,13 @@ bool OvikUndoStack::foldIntoLastEntry(const QUndoCommand* pEntry, CmdUndoOvikCon
     {
         return false;
     }
-    pTop->takeNewDocument(cmd->getNewDocument());
+    bResult = pTop->takeNewDocument(cmd->getNewDocument());
+    delete cmd;
+    if (!bResult)
+    {
+        // Nothing stored: the pending widget commands wait for the save that stores them.
+        return true;
+    }
     QString sText = pTop->text();
     for (CmdUndoBase* pending : qAsConst(m_lstPendingCmd))
     {
@@ -68,8 +88,6 @@ bool OvikUndoStack::foldIntoLastEntry(const QUndoCommand* pEntry, CmdUndoOvikCon
     }
     m_lstPendingCmd.clear();
     pTop->setText(sText);
-    delete cmd;
-    bResult = pTop->result();
     return true;
 }
 

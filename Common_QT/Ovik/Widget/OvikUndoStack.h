@@ -18,14 +18,15 @@ public:
     explicit OvikUndoStack(QObject* parent = nullptr);
     ~OvikUndoStack() override;
 
-    // Keeps a widget command pending (false), or attaches the pending commands to a
-    // database command, pushes it (running its redo) and returns its result. A null
-    // command or one that is not a CmdUndoBase is refused (false; the caller keeps it).
+    // Keeps a widget command pending (false), or runs a database command's redo and, when
+    // the database took it, attaches the pending commands, pushes it and returns its
+    // result; a command the database refused is deleted, the pending ones kept (false).
+    // A null command or one that is not a CmdUndoBase is refused (false; the caller keeps it).
     bool appendUndo(QUndoCommand* cmd);
     // Folds a modify command into `pEntry` when that is the newest entry, not undone, and
     // modifies the same tool: the entry takes the command's document (written now, the
-    // result in bResult) and the pending widget commands, and cmd is deleted. False, cmd
-    // left to the caller, otherwise.
+    // result in bResult) and, when it was stored, the pending widget commands; cmd is
+    // deleted. False, cmd left to the caller, otherwise.
     bool foldIntoLastEntry(const QUndoCommand* pEntry, CmdUndoOvikConfigModifyTool* cmd, bool& bResult);
 
     const QList<CmdUndoBase*>& pendingCommands() const { return m_lstPendingCmd; }
