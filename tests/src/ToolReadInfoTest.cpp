@@ -298,5 +298,7 @@ TEST_F(ToolIdentification, ConfigurationDialogRunsTheIdentificationToItsEnd)
         EXPECT_EQ(done.count(), 1);
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last().at(0).toString(), "ReadToolWidget::transferOK : transfer success");
+        // No read follows: the dock goes with the outcome.
+        EXPECT_EQ(app()->getKNestConnection(), nullptr);
     }
 }
