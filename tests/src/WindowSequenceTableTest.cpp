@@ -1870,6 +1870,46 @@ TEST_P(WindowDockAway, ACancelledChoiceLetsTheDockGoAndNothingSpins)
         << m_log.join('\n').toStdString();
 }
 
+// The tool taken off the dock while the Read asks which entry holds it: nothing spins while
+// the question waits, the cancel lets the dock go, and the entries stay as they were.
+TEST_P(WindowDockAway, TheToolTakenOffWhileTheChoiceIsAskedLeavesNothingSpinning)
+{
+    const Memory m = handMemory(GetParam());
+    run({Act::Read, 0, m});
+    ASSERT_TRUE(m_bJustRead);
+    const QString sPasted = pasteSecondEntry();
+    ASSERT_TRUE(sPasted.contains(" pasted as ")) << sPasted.toStdString();
+    ASSERT_TRUE(dockHolds(m.planted(m_factoryMemory)));
+    const QMap<QString, QString> before = storedEntries();
+    QStringList spinning;
+    QString sAway = "(no choice was asked)";
+    QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
+    QSignalSpy read(strip, &TransferWidget::sg_ToolRead);
+    {
+        const StepModals modals(
+            [&](QWidget* modal)
+            {
+                auto* dialog = qobject_cast<QDialog*>(modal);
+                if (dialog == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr)
+                {
+                    modal->close();
+                    return;
+                }
+                sAway = dockAway();
+                spinning = thread_cpu::spinningThreads(250);
+                dialog->reject();
+            });
+        QTest::mouseClick(stripButton("pBtnRead"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS));
+    }
+    EXPECT_TRUE(sAway.isEmpty()) << sAway.toStdString();
+    EXPECT_TRUE(spinning.isEmpty()) << spinning.join("; ").toStdString();
+    EXPECT_TRUE(read.isEmpty());
+    const QStringList after = dockFaults(Act::ReadCancelled) + listAgainstDatabase();
+    EXPECT_TRUE(after.isEmpty()) << after.join("; ").toStdString();
+    EXPECT_EQ(storedEntries(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hand, WindowDockAway, ::testing::Range(0, 2),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return "Memory" + std::to_string(info.param); });
