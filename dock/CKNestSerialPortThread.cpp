@@ -199,10 +199,11 @@ bool CKNestSerialPortThread::writeBytes(const QByteArray& bytes, bool* pbServed)
     // buffer would go out after those of a later write.
     int iError = 0;
     int iWritten = writeToLine(bytes.constData(), bytes.size(), &iError);
-    if (iWritten < 0)
+    if (iWritten < 0 && !isLineLost())
     {
         // No line held: the port found closed is opened again on its thread, which then
-        // writes through the line it holds.
+        // writes through the line it holds. A line that went stays closed: the next
+        // transfer opens the port afresh.
         onPortThread(
             [&](QSerialPort&)
             {
@@ -220,17 +221,48 @@ bool CKNestSerialPortThread::writeBytes(const QByteArray& bytes, bool* pbServed)
 
 void CKNestSerialPortThread::reportLineLost(const char* pcWhere, const QString& sWhy)
 {
-    std::unique_lock<std::mutex> lock(m_inboxMutex);
-    if (m_bLineLost)
     {
+        std::unique_lock<std::mutex> lock(m_inboxMutex);
+        if (m_bLineLost)
+        {
+            return;
+        }
+        qWarning().noquote() << pcWhere << ": serial line lost" << '"' + sWhy + '"';
+        m_bLineLost = true;
+        if (!m_bReadPosted)
+        {
+            m_bReadPosted = true;
+            QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead, Qt::QueuedConnection);
+        }
+    }
+    askLineClosed();
+}
+
+bool CKNestSerialPortThread::isLineLost()
+{
+    std::unique_lock<std::mutex> lock(m_inboxMutex);
+    return m_bLineLost;
+}
+
+void CKNestSerialPortThread::askLineClosed()
+{
+    // A hung-up line is readable for ever with nothing to read: open, it would wake the
+    // port's thread again and again. It is closed there, after the events before.
+    const auto close = [this]
+    {
+        holdLine(false);
+        m_pSerialPort->close();
+    };
+    if (QThread::currentThread() == this)
+    {
+        QMetaObject::invokeMethod(m_pSerialPort, close, Qt::QueuedConnection);
         return;
     }
-    qWarning().noquote() << pcWhere << ": serial line lost" << '"' + sWhy + '"';
-    m_bLineLost = true;
-    if (!m_bReadPosted)
+    // From another thread only while the port stands: run() deletes it once its loop ends.
+    std::unique_lock<std::mutex> lock(m_writeMutex);
+    if (m_bWritesOpen)
     {
-        m_bReadPosted = true;
-        QMetaObject::invokeMethod(this, &CKNestSerialPortThread::processDataRead, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_pSerialPort, close, Qt::QueuedConnection);
     }
 }
 
@@ -270,9 +302,10 @@ void CKNestSerialPortThread::run()
         qDebug().noquote() << shortFuncInfo(Q_FUNC_INFO) << ": SerialPort ConnectSignal error";
     }
     // A line that goes away (the dock unplugged, the far end closed) is told to the
-    // link layer, which takes the link down at once instead of resending into nothing.
-    // A write into it fails with a resource error; a read of a hung-up line finds no
-    // bytes and fails with a read error, again and again until the port closes.
+    // link layer, which takes the link down at once instead of resending into nothing,
+    // and the port is closed. A write into it fails with a resource error; a read of a
+    // hung-up line finds no bytes and fails with a read error, again and again until the
+    // port closes.
     connect(m_pSerialPort, &QSerialPort::errorOccurred, m_pSerialPort,
             [this](QSerialPort::SerialPortError eError)
             {

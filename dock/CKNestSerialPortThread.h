@@ -26,7 +26,8 @@ class QSerialPort;
 // The link layer calls packetTransmit from its own thread, which writes the frame to the
 // line itself, through a handle of the open port's own; a port found closed is opened
 // again on the port's thread, and the frame written there through the same handle. No frame reaches the link
-// layer once unregistration began.
+// layer once unregistration began. A line that goes (the dock unplugged) is told to the link
+// layer once and closed; it is not opened again for a frame.
 class CKNestSerialPortThread : public QThread, public YarvStackSpecificationPkg::IYarvEthOverRs232Connection
 {
     Q_OBJECT
@@ -92,8 +93,11 @@ private:
     // How many of the bytes the held line took; -1 when no line is held. A line that
     // refused them sets the error number.
     int writeToLine(const char* bytes, int size, int* piError);
-    // Tells the link layer, once, that the line went.
+    // Tells the link layer, once, that the line went, and closes the port.
     void reportLineLost(const char* pcWhere, const QString& sWhy);
+    bool isLineLost();
+    // Closes the port on its own thread, from any thread.
+    void askLineClosed();
     // Takes a handle of the port's own once it is open (on the port's thread), and gives
     // it up before the port closes.
     void holdLine(bool bHold);

@@ -39,6 +39,15 @@ myLabelDisplayInfo* makeIconLabel(QWidget* parent, const char* objectName, const
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
+
+// The identification leaves its dock connection open; here no read follows it.
+void letTheDockGo()
+{
+    if (OVikConfigApp* pApp = OVikConfigApp::instance())
+    {
+        pApp->endKNestConnection();
+    }
+}
 } // namespace
 
 void Ui_ToolConfigDialog::setupUi(QDialog* dialog)
@@ -385,6 +394,7 @@ void ToolConfigDialog::startTransferRead()
 
 void ToolConfigDialog::transferOK()
 {
+    letTheDockGo();
     ui->transferProgress->hide();
     ui->lblTransferDone->display(QString(), 2);
     ui->lblTransferFailed->hideDisplay();
@@ -403,6 +413,7 @@ void ToolConfigDialog::setFailureReason(QString sTextId)
 
 void ToolConfigDialog::transferNOK()
 {
+    letTheDockGo();
     const QString sText = QObject::tr(
         m_sFailureReason.isEmpty() ? "DCT_MOT_TRANSFER_FAILED" : m_sFailureReason.toLatin1().constData());
     m_sFailureReason.clear();
@@ -419,6 +430,7 @@ void ToolConfigDialog::transferNOK()
 
 void ToolConfigDialog::showWrongTool(const char* sTextId, const QString& sLog)
 {
+    letTheDockGo();
     ui->transferProgress->hide();
     ui->lblTransferDone->hideDisplay();
     ui->lblTransferFailed->hideDisplay();

@@ -105,6 +105,9 @@ void ToolReadInfo::onCheckToolConnection()
                 end(&ToolReadInfo::sg_typeInvalid);
                 return;
             }
+            // This is the outcome: a report that comes while its user answers it (the main
+            // window's choice of entry runs its own event loop) comes after it.
+            m_bEnded = true;
             emit sg_toolTypeChanged(sType);
         }
         qDebug().noquote() << sPrefix << " tool connected on port " << m_sPortName;

@@ -309,6 +309,13 @@ void TransferWidget::initRead()
         // The main window settles the tool entry on sg_newToolDiscovered, then calls
         // initRead again for the read itself.
         auto* pReader = new ToolReadInfo(sPort, nullptr);
+        // The reader leaves its dock connection to the read after it: a Read that ends at
+        // the identification lets the dock go before it shows why.
+        for (auto pEnding : {&ToolReadInfo::sg_typeInvalid, &ToolReadInfo::sg_transferError,
+                             &ToolReadInfo::sg_noToolConnected})
+        {
+            connect(pReader, pEnding, this, &TransferWidget::freeDock);
+        }
         connect(pReader, &ToolReadInfo::sg_initConnection, this, &TransferWidget::initConnection);
         connect(pReader, &ToolReadInfo::sg_noToolConnected, this, &TransferWidget::noToolConnected);
         connect(pReader, &ToolReadInfo::sg_portAlreadyUsed, this, &TransferWidget::portAlreadyUsed);
@@ -808,8 +815,18 @@ void TransferWidget::noDockPort()
     showRejection("DCT_MOT_NO_DOCK_PORT_FOUND", "TransferWidget::noDockPort : No dock port found");
 }
 
+void TransferWidget::freeDock()
+{
+    if (OVikConfigApp* pApp = OVikConfigApp::instance())
+    {
+        pApp->endKNestConnection();
+    }
+}
+
 void TransferWidget::cancelTransfer()
 {
+    // No read follows the identification: its connection goes.
+    freeDock();
     ui->transferProgress->hide();
     hideStatusLabels();
     m_bIdentificationStarted = false;

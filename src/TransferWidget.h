@@ -111,6 +111,8 @@ protected:
 
 private:
     void updateTransferButtons(bool bEnable);
+    // Ends the dock connection the identification left, without holding the window.
+    void freeDock();
     // A Read (from its identification) or a Write runs until its outcome: the strip's
     // transfer actions are off meanwhile.
     void beginTransfer();

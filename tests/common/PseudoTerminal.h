@@ -29,6 +29,15 @@ public:
 
     QString slavePath() const { return m_slave; }
     int masterFd() const { return m_fd; }
+    // The far end goes, as a dock unplugged: the slave end is hung up.
+    void hangUp()
+    {
+        if (m_fd >= 0)
+        {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
 
 private:
     int m_fd = -1;

@@ -2,6 +2,8 @@
 #include "CKNestLib.h"
 #include "DockLogCapture.h"
 #include "DockSimulatorProcess.h"
+#include "PseudoTerminal.h"
+#include "ThreadCpuTime.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,8 +13,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
 
 namespace
 {
@@ -315,3 +326,176 @@ TEST(CKNestSerialPortThread, FramesAroundAReopenOfThePortLeaveInTheOrderWritten)
     EXPECT_TRUE(thread.wait(30000));
 }
 #endif
+
+namespace
+{
+// The thread on a pseudo-terminal's slave end, registered; the test holds the master end,
+// the dock's side of the line.
+class LineLossTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(pty.slavePath().isEmpty());
+        port = new QSerialPort(pty.slavePath());
+        thread = std::make_unique<CKNestSerialPortThread>(nullptr, pty.slavePath(), port, &lib, true,
+                                                          DEVICE_TYPE_DOCK_CONNECTION);
+        port->moveToThread(thread.get());
+        thread->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRegistered(); }, 30000));
+    }
+    void TearDown() override
+    {
+        release();
+        thread->quit();
+        EXPECT_TRUE(thread->wait(30000));
+    }
+
+    bool send(const QByteArray& frame)
+    {
+        QByteArray bytes = frame;
+        return thread->packetTransmit(reinterpret_cast<uint8_t*>(bytes.data()),
+                                      static_cast<uint16_t>(bytes.size()));
+    }
+    // The times the link layer was told the line went (an empty delivery).
+    int lossesTold() const { return static_cast<int>(lib.callback.frames.count(QByteArray())); }
+
+    // Keeps the port's thread busy until release(): its event loop, and so its reading of
+    // the line, stands still.
+    void holdPortThread()
+    {
+        QMetaObject::invokeMethod(
+            port,
+            [this]
+            {
+                std::unique_lock<std::mutex> lock(holdMutex);
+                bHeld = true;
+                holdChanged.notify_all();
+                holdChanged.wait(lock, [this] { return bReleased; });
+            },
+            Qt::QueuedConnection);
+        std::unique_lock<std::mutex> lock(holdMutex);
+        holdChanged.wait(lock, [this] { return bHeld; });
+    }
+    void release()
+    {
+        std::unique_lock<std::mutex> lock(holdMutex);
+        bReleased = true;
+        holdChanged.notify_all();
+    }
+
+    PseudoTerminal pty;
+    RecordingLib lib;
+    QSerialPort* port = nullptr;
+    std::unique_ptr<CKNestSerialPortThread> thread;
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    bool bHeld = false;
+    bool bReleased = false;
+};
+
+// Frame number i, of a length that varies with it.
+QByteArray numberedFrame(int i)
+{
+    QByteArray frame = hex("ffff33");
+    frame += QByteArray(8 + i % 200, char(1 + i % 250));
+    frame += QByteArray::number(i);
+    return frame + hex("ffffff");
+}
+} // namespace
+
+// The dock unplugged while the link waits: the link layer is told once, the line is
+// closed, and nothing spins until the connection ends; a frame after it is refused without
+// opening the port again.
+TEST_F(LineLossTest, ALineThatHangsUpIsClosedAndNothingSpinsMeanwhile)
+{
+    ASSERT_TRUE(send(frameA));
+    DockLogCapture log;
+    pty.hangUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lossesTold() > 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !thread->isPortOpen(); }, 30000));
+    const QStringList spinning = thread_cpu::spinningThreads();
+    EXPECT_TRUE(spinning.isEmpty()) << spinning.join("; ").toStdString();
+    EXPECT_FALSE(send(frameB));
+    EXPECT_FALSE(thread->isPortOpen());
+    EXPECT_EQ(lossesTold(), 1);
+    EXPECT_EQ(log.count("serial line lost"), 1);
+    EXPECT_FALSE(log.contains("try to reopen port"));
+    EXPECT_EQ(lib.callback.frames, QList<QByteArray>{QByteArray()});
+}
+
+// The line goes under a write while the port's thread cannot read it: the write itself
+// tells the link layer, once, with the line's own error; the dock took the frames in the
+// order written and nothing after the loss, and the line is closed once the port's thread
+// runs again.
+TEST_F(LineLossTest, ALineLostUnderAWriteIsToldByTheWrite)
+{
+    std::atomic<bool> bReading{true};
+    QByteArray taken;
+    std::mutex takenMutex;
+    std::thread dock(
+        [&]
+        {
+            char buffer[512];
+            while (bReading)
+            {
+                pollfd ready = {pty.masterFd(), POLLIN, 0};
+                if (poll(&ready, 1, 20) <= 0)
+                    continue;
+                const ssize_t n = ::read(pty.masterFd(), buffer, sizeof buffer);
+                if (n > 0)
+                {
+                    std::lock_guard<std::mutex> lock(takenMutex);
+                    taken.append(buffer, static_cast<int>(n));
+                }
+            }
+        });
+    holdPortThread();
+    DockLogCapture log;
+    // The link layer's thread writes frame after frame until one is refused once the line
+    // went (a full line may hold a write back past its wait before).
+    QByteArray sent;
+    std::atomic<bool> bHungUp{false};
+    std::atomic<bool> bRefused{false};
+    std::thread link(
+        [&]
+        {
+            for (int i = 0; !bRefused; ++i)
+            {
+                const QByteArray frame = numberedFrame(i);
+                sent += frame;
+                bRefused = !send(frame) && bHungUp;
+            }
+        });
+    // Once the dock took a frame, it stops reading (the line fills, the next write waits)
+    // and goes.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            std::lock_guard<std::mutex> lock(takenMutex);
+            return taken.size() >= numberedFrame(0).size();
+        },
+        30000));
+    bReading = false;
+    dock.join();
+    pty.hangUp();
+    bHungUp = true;
+    const bool bTold = QTest::qWaitFor([&] { return lossesTold() > 0; }, 10000);
+    EXPECT_TRUE(bTold) << "the write's line loss reached nobody while the port's thread was busy";
+    EXPECT_TRUE(log.contains(QString("CKNestSerialPortThread::writeBytes() : serial line lost \"%1\"")
+                                 .arg(QString::fromLocal8Bit(std::strerror(EIO)))))
+        << log.all().filter("lost").join("\n").toStdString();
+    release();
+    link.join();
+    EXPECT_TRUE(bRefused);
+    // The dock's bytes are the frames from the first on, whole or cut by the loss.
+    ASSERT_FALSE(taken.isEmpty());
+    EXPECT_TRUE(sent.startsWith(taken)) << taken.size() << " bytes taken";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !thread->isPortOpen(); }, 30000));
+    EXPECT_FALSE(send(frameB));
+    EXPECT_EQ(lossesTold(), 1);
+    EXPECT_EQ(log.count("serial line lost"), 1);
+    EXPECT_FALSE(log.contains("try to reopen port"));
+    // Nothing reached the link layer but the end of the line.
+    EXPECT_EQ(lib.callback.frames, QList<QByteArray>{QByteArray()});
+}

@@ -239,6 +239,24 @@ TEST_F(ToolIdentification, AFailedIdentificationHasOneOutcomeThoughTheDockReport
     }
 }
 
+// The user takes the type and answers it in an event loop of its own (the main window's
+// choice of entry), meanwhile the dock reports the tool gone: the identification has ended
+// with the type, once, and the report is one after it.
+TEST_F(ToolIdentification, AReportWhileTheTypeIsTakenComesAfterTheOutcome)
+{
+    reader = std::make_unique<ToolReadInfo>(pty.slavePath());
+    log = std::make_unique<TransferSignalLog>(reader.get());
+    GuiThreadLog lines;
+    QObject::connect(reader.get(), &ToolReadInfo::sg_toolTypeChanged, app(),
+                     [] { emit app()->sg_updateDeviceStatus(5); });
+    reader->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->names.contains("sg_transferFinished"); }, 10000))
+        << log->names.join(",").toStdString();
+    EXPECT_EQ(log->names, QStringList({"sg_initConnection", "sg_toolTypeChanged", "sg_transferFinished"}));
+    EXPECT_TRUE(
+        lines.has(QtDebugMsg, "ToolReadInfo::updateDeviceStatus : status 5 after the outcome, ignored"));
+}
+
 TEST_F(ToolIdentification, RefusedBootOptionsSkipTheSynchronisation)
 {
     installer.script.iBootOptionsResult = 7;
@@ -298,5 +316,7 @@ TEST_F(ToolIdentification, ConfigurationDialogRunsTheIdentificationToItsEnd)
         EXPECT_EQ(done.count(), 1);
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last().at(0).toString(), "ReadToolWidget::transferOK : transfer success");
+        // No read follows: the dock goes with the outcome.
+        EXPECT_EQ(app()->getKNestConnection(), nullptr);
     }
 }

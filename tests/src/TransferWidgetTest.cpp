@@ -648,6 +648,8 @@ TEST_F(TransferPageDock, CancelAfterIdentificationEndsThePhaseWithoutARead)
     // The former reason goes at the start, and the phase ends with the line hidden.
     EXPECT_EQ(hideWarning.count(), 2);
     EXPECT_EQ(installer.created, 1);
+    // The identification's connection goes with the cancel.
+    EXPECT_EQ(app()->getKNestConnection(), nullptr);
     for (const char* sName : {"lblTransferDone", "lblTransferFailed", "lblTransferMessage", "lblWrongTool"})
     {
         EXPECT_TRUE(label(sName)->isHidden()) << sName;
@@ -782,6 +784,8 @@ TEST_F(TransferPageDock, IdentificationWithoutAKnownToolShowsItAndEndsThePhase)
         EXPECT_EQ(discovered.count(), 0) << c.pcCase;
         EXPECT_FALSE(label("lblWrongTool")->isHidden()) << c.pcCase;
         EXPECT_EQ(label("lblWrongTool")->text(), trShared(c.pcText)) << c.pcCase;
+        // No read follows: the identification's connection goes with the outcome.
+        EXPECT_EQ(app()->getKNestConnection(), nullptr) << c.pcCase;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "SmotFileFixture.h"
 #include "StoredValueNote.h"
 #include "TableSeeds.h"
+#include "ThreadCpuTime.h"
 #include "ToolConfigurationWidget.h"
 #include "ToolDatabase.h"
 #include "ToolListWidget.h"
@@ -97,6 +98,9 @@ enum class Act
     Paste,
     Rename,
     TypeSpeed,
+    // Steps of the dock's table below.
+    ReadCancelled,
+    DockAway,
     Count
 };
 // The acts the first table draws from.
@@ -128,8 +132,16 @@ const char* nameOf(Act eAct)
                                         "Copy",
                                         "Paste",
                                         "rename",
-                                        "type a speed"};
+                                        "type a speed",
+                                        "Read whose choice of entry is cancelled",
+                                        "the tool taken off the dock"};
     return names[int(eAct)];
+}
+
+// The acts that run a transfer with the dock.
+bool isTransfer(Act eAct)
+{
+    return eAct == Act::Read || eAct == Act::ReadOther || eAct == Act::Write || eAct == Act::ReadCancelled;
 }
 
 // Host bytes of the flag fields are stored bit-reversed in the tool's memory.
@@ -421,6 +433,9 @@ protected:
     // Presses a strip button whose transfer runs to its outcome.
     bool press(QAbstractButton* pButton)
     {
+        // A button that is off starts nothing: there is no outcome to wait for.
+        if (!pButton->isEnabled())
+            return false;
         QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
         const StepModals modals([this](QWidget*) { answerBoxes(); });
         QTest::mouseClick(pButton, Qt::LeftButton);
@@ -466,6 +481,25 @@ protected:
         return fields;
     }
 
+    // The dialog of a new entry (or a pasted one) answered with the identifier and the
+    // sample's type; any other modal closed.
+    static void nameTheEntry(QWidget* dialog, const QString& sId)
+    {
+        if (dialog->findChild<QLineEdit*>("mylEdToolIdentification") == nullptr)
+        {
+            dialog->close();
+            return;
+        }
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("mylEdToolIdentification"), sId);
+        auto* type = dialog->findChild<QComboBox*>("cBxToolType");
+        if (type != nullptr && type->isVisible())
+        {
+            type->setCurrentIndex(qMax(0, type->findText(kType)));
+            emit type->textActivated(type->currentText());
+        }
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    }
+
     // Runs one step; its line in the sequence's log.
     void run(const Step& step)
     {
@@ -478,6 +512,9 @@ protected:
         m_writeFaults.clear();
         switch (step.eAct)
         {
+        case Act::ReadCancelled:
+            sLine += pasteSecondEntry();
+            [[fallthrough]];
         case Act::Read:
         case Act::ReadOther:
         {
@@ -605,23 +642,7 @@ protected:
         {
             const QString sId = QString("NEW%1").arg(++m_iNew);
             sLine += ": " + sId;
-            const StepModals modals(
-                [sId](QWidget* dialog)
-                {
-                    if (dialog->findChild<QLineEdit*>("mylEdToolIdentification") == nullptr)
-                    {
-                        dialog->close();
-                        return;
-                    }
-                    QTest::keyClicks(dialog->findChild<QLineEdit*>("mylEdToolIdentification"), sId);
-                    auto* type = dialog->findChild<QComboBox*>("cBxToolType");
-                    if (type != nullptr && type->isVisible())
-                    {
-                        type->setCurrentIndex(qMax(0, type->findText(kType)));
-                        emit type->textActivated(type->currentText());
-                    }
-                    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-                });
+            const StepModals modals([sId](QWidget* dialog) { nameTheEntry(dialog, sId); });
             window->findChild<ToolListWidget*>("wdgToolList")->findChild<QPushButton*>("pBtnAddTool")->click();
             QCoreApplication::processEvents();
             break;
@@ -854,18 +875,7 @@ protected:
             }
             const QString sId = QString("PASTE%1").arg(++m_iNew);
             sLine += ": " + sId;
-            const StepModals modals(
-                [sId](QWidget* dialog)
-                {
-                    auto* pIdent = dialog->findChild<QLineEdit*>("mylEdToolIdentification");
-                    if (pIdent == nullptr)
-                    {
-                        dialog->close();
-                        return;
-                    }
-                    QTest::keyClicks(pIdent, sId);
-                    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-                });
+            const StepModals modals([sId](QWidget* dialog) { nameTheEntry(dialog, sId); });
             pAction->trigger();
             QCoreApplication::processEvents();
             break;
@@ -892,6 +902,9 @@ protected:
             typeText(pField, sText);
             break;
         }
+        case Act::DockAway:
+            sLine += dockAway();
+            break;
         case Act::Count:
             break;
         }
@@ -1641,7 +1654,7 @@ protected:
         {
             const MessageCapture capture;
             run(step);
-            QStringList found = broken() + entryFaults() + logFaults(capture, refusing());
+            QStringList found = broken() + entryFaults() + logFaults(capture, refusing()) + dockFaults(step.eAct);
             if (m_bJustRead && !found.isEmpty())
                 found.prepend("after the Read");
             if (!found.isEmpty())
@@ -1667,12 +1680,72 @@ protected:
         return QString();
     }
 
+    // Before a Read whose question of which entry holds the docked tool is cancelled (as a
+    // step's boxes are): with one entry of the tool only, and that one shown, a copy of it is
+    // pasted (the list's Copy and Paste), so that there are two to choose from.
+    QString pasteSecondEntry()
+    {
+        const QString sShown = frame()->getToolId();
+        int iOfTheTool = 0;
+        bool bShownIsOfTheTool = false;
+        const QMap<QString, QString> stored = storedEntries();
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+        {
+            OvikTool tool;
+            const bool bOfTheTool = tool.unserialize(it.value()) && tool.Tool_serial_number == kSerial;
+            iOfTheTool += bOfTheTool ? 1 : 0;
+            bShownIsOfTheTool = bShownIsOfTheTool || (bOfTheTool && it.key() == sShown);
+        }
+        if (iOfTheTool != 1 || !bShownIsOfTheTool)
+            return QString(" (%1 entries of the tool)").arg(iOfTheTool);
+        const QString sCopy = QString("COPY%1").arg(++m_iNew);
+        auto* pList = window->findChild<ToolListWidget*>("wdgToolList");
+        pList->findChild<QAction*>("actionCopy")->trigger();
+        const StepModals modals([sCopy](QWidget* dialog) { nameTheEntry(dialog, sCopy); });
+        pList->findChild<QAction*>("actionPaste")->trigger();
+        QCoreApplication::processEvents();
+        return " (" + sShown + " pasted as " + sCopy + ")";
+    }
+
+    // The docked tool taken off: the simulated dock goes, its line hung up, and the strip lets
+    // its port go.
+    QString dockAway()
+    {
+        sim.reset();
+        auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
+        return waitForPortList([&] { return ports->findText(m_sPort) < 0; }, 30000)
+                   ? QString()
+                   : " (the port stays listed)";
+    }
+
+    // After a transfer, whatever its end, no dock connection stays open; while the program
+    // waits for the user or the dock (after a cancelled choice, with the tool off the
+    // dock), no thread spins.
+    QStringList dockFaults(Act eAct) const
+    {
+        QStringList found;
+        if (isTransfer(eAct) &&
+            !QTest::qWaitFor(
+                [] { return app()->getKNestConnection() == nullptr && !app()->isKNestConnectionEnding(); },
+                TRANSFER_LIMIT_MS))
+            found << "the transfer ended and its dock connection stays open";
+        if (eAct == Act::ReadCancelled || eAct == Act::DockAway)
+            found << thread_cpu::spinningThreads(250);
+        return found;
+    }
+
     // The dock again, at the port the strip lists, its tool holding `memory` as its
     // configuration; false when the strip does not list the port again.
     bool dockHolds(const QByteArray& memory)
     {
         const QString sPath = memoryPath();
         sim.reset();
+        // The strip lets the port go before it is offered again: a scan made while no dock
+        // stood would otherwise reach the strip after the new dock is offered, and take
+        // the port from it.
+        auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
+        if (!waitForPortList([&] { return ports->findText(m_sPort) < 0; }, 30000))
+            return false;
         QFile file(sPath);
         if (!file.open(QIODevice::ReadOnly))
             return false;
@@ -1706,7 +1779,6 @@ protected:
         file.close();
         sim = std::make_unique<docklink::Simulator>(
             QStringList{"--memory", sPath, "--log", framesPath(), "--link", m_sPort});
-        auto* ports = strip->findChild<QComboBox*>("cboCOMPort");
         return !sim->path().isEmpty() && waitForPortList([&] { return ports->currentText() == m_sPort; }, 30000);
     }
 
@@ -1763,7 +1835,7 @@ QList<Step> drawnSteps(std::mt19937& rng, int iMaxTransfers,
     while (steps.size() < iSteps)
     {
         const Act eAct = draw(steps);
-        const bool bTransfer = eAct == Act::Read || eAct == Act::Write || eAct == Act::ReadOther;
+        const bool bTransfer = isTransfer(eAct);
         if (bTransfer && iTransfers == iMaxTransfers)
             continue;
         iTransfers += bTransfer ? 1 : 0;
@@ -2236,4 +2308,98 @@ INSTANTIATE_TEST_SUITE_P(Hand, WindowRefusalRoads, ::testing::Range(0, 4 * int(r
                              return std::string(refusalRoads().at(info.param / 4).name) + "Memory" +
                                     std::to_string(info.param % 4);
                          });
+
+class WindowDockAway : public WindowSequences
+{
+};
+
+// Read; a copy of the entry pasted and the Read's choice of entry cancelled; the tool taken
+// off the dock; then a Read with the dock back (its choice cancelled too) and a Write. After each transfer no
+// dock connection stays; while the program waits for the user or the dock, no thread spins.
+TEST_P(WindowDockAway, ACancelledChoiceLetsTheDockGoAndNothingSpins)
+{
+    const Memory m = handMemory(GetParam());
+    const QList<Step> steps = {
+        {Act::Read, 0, m}, {Act::ReadCancelled, 0, m}, {Act::DockAway, 0, m},
+        {Act::Read, 0, m}, {Act::Write, 0, m},
+    };
+    const QString sFailure = runSequence(kSeed, steps);
+    EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+    // The choice was asked, and cancelled.
+    EXPECT_TRUE(m_log.join('\n').contains("(a ToolSelectDialog was answered)"))
+        << m_log.join('\n').toStdString();
+}
+
+// The tool taken off the dock while the Read asks which entry holds it: nothing spins while
+// the question waits, the cancel lets the dock go, and the entries stay as they were.
+TEST_P(WindowDockAway, TheToolTakenOffWhileTheChoiceIsAskedLeavesNothingSpinning)
+{
+    const Memory m = handMemory(GetParam());
+    run({Act::Read, 0, m});
+    ASSERT_TRUE(m_bJustRead);
+    const QString sPasted = pasteSecondEntry();
+    ASSERT_TRUE(sPasted.contains(" pasted as ")) << sPasted.toStdString();
+    ASSERT_TRUE(dockHolds(m.planted(m_factoryMemory)));
+    const QMap<QString, QString> before = storedEntries();
+    QStringList spinning;
+    QString sAway = "(no choice was asked)";
+    QSignalSpy finalState(strip, &TransferWidget::sg_finalState);
+    QSignalSpy read(strip, &TransferWidget::sg_ToolRead);
+    {
+        const StepModals modals(
+            [&](QWidget* modal)
+            {
+                auto* dialog = qobject_cast<QDialog*>(modal);
+                if (dialog == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr)
+                {
+                    modal->close();
+                    return;
+                }
+                sAway = dockAway();
+                spinning = thread_cpu::spinningThreads(250);
+                dialog->reject();
+            });
+        QTest::mouseClick(stripButton("pBtnRead"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalState.count() > 0; }, TRANSFER_LIMIT_MS));
+    }
+    EXPECT_TRUE(sAway.isEmpty()) << sAway.toStdString();
+    EXPECT_TRUE(spinning.isEmpty()) << spinning.join("; ").toStdString();
+    EXPECT_TRUE(read.isEmpty());
+    const QStringList after = dockFaults(Act::ReadCancelled) + listAgainstDatabase();
+    EXPECT_TRUE(after.isEmpty()) << after.join("; ").toStdString();
+    EXPECT_EQ(storedEntries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, WindowDockAway, ::testing::Range(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Memory" + std::to_string(info.param); });
+
+// Generated sequences of Reads (some of them cancelled at the choice of entry), the tool
+// taken off the dock, Writes, undo, other entries and typed values.
+QList<Step> dockSteps(std::mt19937& rng)
+{
+    static const Act acts[] = {Act::Read,     Act::ReadCancelled, Act::ReadCancelled, Act::DockAway,
+                               Act::DockAway, Act::Write,         Act::Select,        Act::Undo,
+                               Act::Type,     Act::ReadOther};
+    return drawnSteps(rng, 2,
+                      [&rng](const QList<Step>&) { return acts[rng() % (sizeof(acts) / sizeof(acts[0]))]; });
+}
+
+class WindowDockSequences : public WindowSequences
+{
+};
+
+TEST_P(WindowDockSequences, EveryTransferLetsTheDockGoAndNothingSpinsWhileTheProgramWaits)
+{
+    for (const std::uint32_t uiSeed : tableSeeds(kSeed + 29u + 1000u * quint32(GetParam())))
+    {
+        std::mt19937 rng(uiSeed);
+        const QString sFailure = runSequence(uiSeed, dockSteps(rng));
+        ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, WindowDockSequences, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Seed" + std::to_string(info.param); });
 } // namespace window_sequences
