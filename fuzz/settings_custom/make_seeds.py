@@ -4,9 +4,11 @@ edges of the INI reader's rules and of the three values' conversions."""
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "common"))
+from seed_files import write  # noqa: E402
+
 here = os.path.dirname(__file__)
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "corpus", "settings_custom")
-os.makedirs(out, exist_ok=True)
 PLAIN = "[Application]\nTitle=Line 4 tools\n[Display]\nAcceleration_ramp_up=true\n[Acces_Right]\nToolAccessory=3\n"
 seeds = {
     "plain": PLAIN,
@@ -34,6 +36,4 @@ seeds = {
     "no_final_line_end": "[Acces_Right]\nToolAccessory=11",
     "empty_key": "[Acces_Right]\n=5\nToolAccessory\n",
 }
-for name, text in seeds.items():
-    with open(os.path.join(out, name), "wb") as f:
-        f.write(text.encode())
+write(out, seeds)
