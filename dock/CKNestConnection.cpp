@@ -33,10 +33,25 @@ void CKNestConnection::setReRegisterDelayMs(int iDelayMs)
     g_iReRegisterDelayMs = iDelayMs;
 }
 
+int CKNestConnection::reRegisterDelayMs()
+{
+    return g_iReRegisterDelayMs;
+}
+
 void CKNestConnection::setConnectionChecksMs(int iFirstMs, int iPeriodMs)
 {
     g_iFirstCheckMs = iFirstMs;
     g_iCheckPeriodMs = iPeriodMs;
+}
+
+int CKNestConnection::firstCheckMs()
+{
+    return g_iFirstCheckMs;
+}
+
+int CKNestConnection::checkPeriodMs()
+{
+    return g_iCheckPeriodMs;
 }
 
 CKNestConnection::CKNestConnection(QObject* parent, const QString& portName, bool productionMode,

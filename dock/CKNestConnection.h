@@ -57,12 +57,16 @@ public:
     // How long a restart of a connected tool waits after the disconnect before it
     // registers again: 2000 ms, shorter in tests.
     static void setReRegisterDelayMs(int iDelayMs);
+    static int reRegisterDelayMs();
     // How long after a restart the tool is first looked for, and then between the
     // checks: 2500 ms and 1000 ms, shorter in tests.
     static void setConnectionChecksMs(int iFirstMs, int iPeriodMs);
+    static int firstCheckMs();
+    static int checkPeriodMs();
     // How long after the display board's return to its application the main board is
     // sent back to its own: 4000 ms, shorter in tests.
     static void setExitBootModeDelayMs(int iDelayMs);
+    static int exitBootModeDelayMs();
     // Called on the connection's thread with the tool side once it holds its own
     // settings, before the serial connection registers (tests read there what the
     // stack was built with); none by default. Set before the thread starts.

@@ -103,6 +103,11 @@ void CKNestConnection::setExitBootModeDelayMs(int iDelayMs)
     g_iExitBootModeDelayMs = iDelayMs;
 }
 
+int CKNestConnection::exitBootModeDelayMs()
+{
+    return g_iExitBootModeDelayMs;
+}
+
 Enum_DeviceRwResult CKNestConnection::sendStartTask(int iBoard, quint8 ucBank)
 {
     CKNestLib* pLib = m_pKNestLib;

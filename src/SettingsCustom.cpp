@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "BasicCrypt.h"
 #include "IniParser.h"
+#include "SettingsNumber.h"
 #include "ShortFuncInfo.h"
 #include "SoftSettings.h"
 
@@ -75,7 +76,8 @@ void SettingsCustom::load()
         m_sApplicationTitle = parser.getValue("Application/Title", m_sApplicationTitle).toString();
         m_bDisplayAccelerationRampUp =
             parser.getValue("Display/Acceleration_ramp_up", m_bDisplayAccelerationRampUp).toBool();
-        m_iToolAccessoryRight = parser.getValue("Acces_Right/ToolAccessory", m_iToolAccessoryRight).toInt();
+        m_iToolAccessoryRight =
+            SettingsNumber::toInt(parser.getValue("Acces_Right/ToolAccessory", m_iToolAccessoryRight));
     }
     else
     {

@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "BoardWifi.h"
 #include "SettingsFile.h"
+#include "SettingsNumber.h"
 #include "ShortFuncInfo.h"
 #include "XModem.h"
 
@@ -224,11 +225,11 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
     }
     QSettings settings(file.path(), QSettings::IniFormat);
     SettingsFile::keysNotFound(settings);
-    SerialComTimeOut = settings.value("serial_com/SerialComTimeOut", 10).toInt();
-    ATCmdMaxRetries = settings.value("serial_com/ATCmdMaxRetries", 3).toInt();
-    ATCmdReadTimeOut = settings.value("serial_com/ATCmdReadTimeOut", 100).toInt();
-    ATCmdWriteReplay = settings.value("serial_com/ATCmdWriteReplay", 100).toInt();
-    ATCmdEscapeTime = settings.value("serial_com/ATCmdEscapeTime", 2000).toInt();
+    SerialComTimeOut = SettingsNumber::toInt(settings.value("serial_com/SerialComTimeOut", 10));
+    ATCmdMaxRetries = SettingsNumber::toInt(settings.value("serial_com/ATCmdMaxRetries", 3));
+    ATCmdReadTimeOut = SettingsNumber::toInt(settings.value("serial_com/ATCmdReadTimeOut", 100));
+    ATCmdWriteReplay = SettingsNumber::toInt(settings.value("serial_com/ATCmdWriteReplay", 100));
+    ATCmdEscapeTime = SettingsNumber::toInt(settings.value("serial_com/ATCmdEscapeTime", 2000));
     {
         bool number = false;
         const QVariant answerTimeOut = settings.value("serial_com/ATCmdAnswerTimeOut", ATCmdAnswerTimeOut);
@@ -242,9 +243,9 @@ CZQAProgToolWirelessControl::CZQAProgToolWirelessControl(QObject* parent, QObjec
     }
     const QString escapeChar = settings.value("serial_com/ATCmdEscapeChar", "/").toString();
     m_sEscapeSequence = escapeChar + escapeChar + escapeChar;
-    YarvCmdReadTimeOut = settings.value("serial_com/YarvCmdReadTimeOut", 100).toInt();
-    YarvCmdMaxRetries = settings.value("serial_com/YarvCmdMaxRetries", 3).toInt();
-    YarvCmdBootTime = settings.value("serial_com/YarvCmdBootTime", 2000).toInt();
+    YarvCmdReadTimeOut = SettingsNumber::toInt(settings.value("serial_com/YarvCmdReadTimeOut", 100));
+    YarvCmdMaxRetries = SettingsNumber::toInt(settings.value("serial_com/YarvCmdMaxRetries", 3));
+    YarvCmdBootTime = SettingsNumber::toInt(settings.value("serial_com/YarvCmdBootTime", 2000));
     m_bDebug = settings.value("serial_com/debug", true).toBool();
     m_iWaitPercent = g_iControlWaitPercent.load();
 

@@ -59,6 +59,19 @@ public:
     const QStringList& readLines() const { return m_slReadLines; }
     const QStringList& sentFileLines() const { return m_slSentFileLines; }
     const QString& escapeSequence() const { return m_sEscapeSequence; }
+    // The values read from "ToolZQAProg.ini" (or their defaults).
+    struct ComSettings
+    {
+        int iSerialComTimeOut, iATCmdMaxRetries, iATCmdReadTimeOut, iATCmdWriteReplay, iATCmdEscapeTime;
+        int iATCmdAnswerTimeOut, iYarvCmdReadTimeOut, iYarvCmdMaxRetries, iYarvCmdBootTime;
+        bool bDebug;
+    };
+    ComSettings comSettings() const
+    {
+        return ComSettings{
+            SerialComTimeOut,   ATCmdMaxRetries,    ATCmdReadTimeOut,  ATCmdWriteReplay, ATCmdEscapeTime,
+            ATCmdAnswerTimeOut, YarvCmdReadTimeOut, YarvCmdMaxRetries, YarvCmdBootTime,  m_bDebug};
+    }
 
     // The 133-byte upload frame of up to 128 file bytes; frameIndex counts the full
     // frames sent before it.

@@ -5,6 +5,7 @@
 #include "AppFolder.h"
 #include "CKNestConnection.h"
 #include "SettingsFile.h"
+#include "SettingsNumber.h"
 #include "ToolUtils.h"
 
 #include <QDate>
@@ -162,11 +163,11 @@ void ZQAProgToolUpgradeStateMachine::readDebugSettings()
     bStepWriteToolParams = ini.value("upgrade_debug/step_write_tool_params", bProductionMode).toBool();
     bStepUpdateChecksum = ini.value("upgrade_debug/step_update_checksum", true).toBool();
     const int iLongDelay = (!bExists && bSparePartProd) ? kSparePartLongDelayMs : kLongDelayMs;
-    iDelayEeprom = ini.value("upgrade_debug/delay_eeprom", 3000).toInt();
-    iDelayReturnAppli = ini.value("upgrade_debug/delay_return_appli", iLongDelay).toInt();
-    iDelayToolReboot = ini.value("upgrade_debug/delay_tool_reboot", iLongDelay).toInt();
-    iDelayRestartKNest = ini.value("upgrade_debug/delay_restart_knest", 5000).toInt();
-    iDelayWriteToolParams = ini.value("upgrade_debug/delay_write_tool_params", 5000).toInt();
+    iDelayEeprom = SettingsNumber::toInt(ini.value("upgrade_debug/delay_eeprom", 3000));
+    iDelayReturnAppli = SettingsNumber::toInt(ini.value("upgrade_debug/delay_return_appli", iLongDelay));
+    iDelayToolReboot = SettingsNumber::toInt(ini.value("upgrade_debug/delay_tool_reboot", iLongDelay));
+    iDelayRestartKNest = SettingsNumber::toInt(ini.value("upgrade_debug/delay_restart_knest", 5000));
+    iDelayWriteToolParams = SettingsNumber::toInt(ini.value("upgrade_debug/delay_write_tool_params", 5000));
     m_iFixedWaitPercent = g_iFixedWaitPercent.load();
     m_iLoadSilenceMs = fixedWait(kLoadSilenceMs);
     m_slDebugKeys = ini.allKeys();

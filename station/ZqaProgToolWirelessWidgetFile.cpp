@@ -5,14 +5,13 @@
 #include "WiFiWdg.h"
 #include "ZqaProgToolWirelessWidget.h"
 #include "ZqaProgToolWirelessWidgetForm.h"
+#include "ZqaWifiParamFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <QTextStream>
 
 namespace
 {
@@ -26,20 +25,6 @@ QString inQuotes(const QString& text)
 QString inModuleQuotes(const QString& text)
 {
     return inQuotes(BoardWifi::escapeText(text));
-}
-
-// The text between the last two double quotes of the value, read back from the module's
-// spelling; empty without two.
-QString quotedValue(const QString& value)
-{
-    static const QRegularExpression pattern("^.*\"(.*)\".*$", QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = pattern.match(value);
-    return match.hasMatch() ? BoardWifi::unescapeText(match.captured(1)) : QString();
-}
-
-QString field(const QStringList& fields, int n)
-{
-    return fields.value(n - 1);
 }
 
 } // namespace
@@ -138,74 +123,14 @@ void ZqaProgToolWirelessWidget::loadWifiParamFile(const QString& sFileName)
     m_bNoOperationStarted = false;
     WiFiWdg* f = m_pUi->pWiFi;
     f->setConnectBlueLimitationSuspended(true);
-    const QStringList keysOfRegisters = {"ATS3003", "ATS3031", "ATS5000", "ATS5001", "ATS5002", "ATS5003"};
-    QTextStream in(&file);
-    while (!in.atEnd())
+    const ZqaWifiParamFile::Values values = ZqaWifiParamFile::read(file);
+    for (const std::pair<int, QString>& shown : values.shown)
     {
-        QString line = in.readLine();
-        line.remove('\r');
-        const int equals = line.indexOf('=');
-        const QString key = equals < 0 ? line : line.left(equals);
-        const QString value = equals < 0 ? line : line.mid(equals + 1);
-        const QStringList fields = value.split(',');
-        if (key == QLatin1String("AT+UWSC"))
-        {
-            DisplayError(tr("DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1").arg("OWS-451"));
-            break;
-        }
-        if (key == QLatin1String("AT*AGUN"))
-            DisplayWifiParameter(13, quotedValue(value));
-        else if (key == QLatin1String("AT*AGAM"))
-            DisplayWifiParameter(14, field(fields, 1));
-        else if (key == QLatin1String("AT*AGEM"))
-            DisplayWifiParameter(15, field(fields, 1));
-        else if (key == QLatin1String("AT*AGRTE"))
-        {
-            DisplayWifiParameter(16, field(fields, 1));
-            DisplayWifiParameter(25, field(fields, 2));
-        }
-        else if (key == QLatin1String("AT*ACCB"))
-            DisplayWifiParameter(17, field(fields, 1));
-        else if (key == QLatin1String("AT*AGSSID"))
-            DisplayWifiParameter(3, quotedValue(value));
-        else if (keysOfRegisters.contains(key))
-            DisplayWifiParameter(4 + keysOfRegisters.indexOf(key), field(fields, 1).remove('"'));
-        else if (key == QLatin1String("AT*ANDHCP"))
-            DisplayWifiParameter(24, field(fields, 1));
-        else if (key == QLatin1String("AT*ANIP"))
-        {
-            DisplayWifiParameter(0, field(fields, 1));
-            DisplayWifiParameter(1, field(fields, 2));
-            DisplayWifiParameter(2, field(fields, 3));
-        }
-        else if (key == QLatin1String("AT*AMTL"))
-            DisplayWifiParameter(10, field(fields, 1));
-        else if (key == QLatin1String("AT*ADWDRP"))
-        {
-            const QString peer = field(fields, 2);
-            const int scheme = peer.indexOf("://");
-            QString host;
-            if (scheme >= 0)
-            {
-                host = peer.mid(scheme + 3);
-                const int colon = host.indexOf(':');
-                if (colon >= 0)
-                    host = host.left(colon);
-            }
-            DisplayWifiParameter(11, host);
-            DisplayWifiParameter(22, peer.contains("udp://") ? "1" : "0");
-        }
-        else if (key == QLatin1String("AT*AGFPWI"))
-            DisplayWifiParameter(18, quotedValue(value));
-        else if (key == QLatin1String("AT*AMRD"))
-            DisplayWifiParameter(19, field(fields, 1));
-        else if (key == QLatin1String("AT*AGCL"))
-        {
-            QStringList channels = fields;
-            if (!channels.isEmpty() && channels.last() == QLatin1String("1"))
-                channels.removeLast();
-            DisplayWifiParameter(20, channels.join(','));
-        }
+        DisplayWifiParameter(shown.first, shown.second);
+    }
+    if (values.bOtherModule)
+    {
+        DisplayError(tr("DCT_MOT_WIFI_SETTINGS_INCOMPATIBLE_WITH_MODULE_%1").arg("OWS-451"));
     }
     f->setConnectBlueLimitationSuspended(false);
     m_pUi->wdgWifiConfig->setUpdatesEnabled(true);

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -60,21 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString sBase = QString::fromUtf8(pieces.at(0));
     QString sSerial = QString::fromUtf8(pieces.at(1));
     ToolDatabase* pDb = ToolDatabase::Instance();
-    for (const QString& sId : pDb->getToolListID())
-        if (!pDb->deleteTool(sId))
-            abort();
-    QList<Stored> stored;
     // An empty piece is no document: the database keeps none.
-    for (int i = 2; i < pieces.size() && stored.size() < 12; ++i)
+    QList<QPair<QString, QString>> documents;
+    for (int i = 2; i < pieces.size() && documents.size() < 12; ++i)
+        if (!pieces.at(i).isEmpty())
+            documents.append({QString("T%1").arg(i - 2), QString::fromUtf8(pieces.at(i))});
+    fuzzdb::storeOnly(documents);
+    QList<Stored> stored;
+    for (const QPair<QString, QString>& document : documents)
     {
-        const QString sId = QString("T%1").arg(i - 2);
-        const QString sDocument = QString::fromUtf8(pieces.at(i));
-        if (sDocument.isEmpty())
-            continue;
-        if (!pDb->addToolID(sId, sDocument))
-            abort();
+        const QString& sId = document.first;
         OvikTool tool;
-        const bool bReadable = tool.unserialize(pDb->getToolBlob(sId));
+        const bool bReadable = tool.unserialize(document.second);
         stored << Stored{sId, bReadable, tool.Tool_type, tool.Tool_serial_number};
     }
     // A piece of the byte 1 and a number names the type or the serial number of that

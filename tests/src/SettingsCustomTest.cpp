@@ -85,6 +85,22 @@ TEST_F(SettingsCustomTest, ConvertsTextsAsVariantsDo)
         EXPECT_EQ(custom->isAccelerationRampUpDisplayed(), r.displayed) << r.ramp;
         EXPECT_EQ(custom->getToolAccessoryRight(), 0) << r.ramp;
     }
+    // A number no int holds is no number: it does not wrap into another access function.
+    const struct
+    {
+        const char* text;
+        int number;
+    } numbers[] = {{"2147483647", 2147483647},
+                   {"-2147483648", -2147483647 - 1},
+                   {"-0012", -12},
+                   {"2147483648", 0},
+                   {"4294967304", 0},
+                   {"-2147483649", 0}};
+    for (const auto& n : numbers)
+    {
+        writeCustom(QString("[Acces_Right]\nToolAccessory=%1\n").arg(n.text));
+        EXPECT_EQ(loaded()->getToolAccessoryRight(), n.number) << n.text;
+    }
 }
 
 TEST_F(SettingsCustomTest, AnEmptyTitleAndMissingKeysGiveTheDefaults)

@@ -44,6 +44,10 @@ struct ZQAProgToolUpgradeStateMachineTestAccess
     }
     // As the failure of a step leaves the run: stopped, its failure reported.
     static void setErrorReported(ZQAProgToolUpgradeStateMachine& machine) { machine.bErrorReported = true; }
+    static int plainPause(const ZQAProgToolUpgradeStateMachine& machine, int iMs)
+    {
+        return machine.fixedPause(iMs);
+    }
 };
 
 // The upgrade run against the dock simulator: a tool whose main board keeps, in bank 0,

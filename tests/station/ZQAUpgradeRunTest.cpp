@@ -881,11 +881,14 @@ TEST(ZQAUpgradeSettings, DefaultsPlainDelaysAndSkippedSteps)
         ini.setValue("upgrade_debug/step_erase_eeprom", false);
         // No key of the file shortens the run's fixed waits.
         ini.setValue("upgrade_debug/fixed_wait_percent", 1);
+        // A delay no int holds is no number: 0, not wrapped.
+        ini.setValue("upgrade_debug/delay_eeprom", "4294970296");
     }
     ZQAProgToolUpgradeStateMachine upgrade(nullptr, false, true, false, "p.zip", QString(), nullptr, 4, true);
     EXPECT_EQ(upgrade.loadSilenceMs(), 60000);
     EXPECT_EQ(upgrade.debugSettings().iDelayReturnAppli, 15000);
     EXPECT_EQ(upgrade.debugSettings().iDelayToolReboot, 15000);
+    EXPECT_EQ(upgrade.debugSettings().iDelayEeprom, 0);
     // A display board's run has neither main bank 1 nor the EEPROM.
     EXPECT_TRUE(upgrade.skippedSteps().isEmpty());
     ZQAProgToolUpgradeStateMachine field(nullptr, false, false, false, "p.zip", QString(), nullptr, 4, false);

@@ -270,6 +270,36 @@ TEST(ZQAWirelessControl, ASettingsFileItCannotReadIsSetAsideWhole)
     EXPECT_EQ(aside.readAll(), text);
 }
 
+// The settings file's numbers: each key's own, and a text that is no number, or a number no
+// int holds, read as 0 (never wrapped into another wait).
+TEST(ZQAWirelessControl, ReadsEachSettingAndNoNumberAsZero)
+{
+    QTemporaryDir folder;
+    AppFolder::setPath(folder.path());
+    {
+        QFile file(folder.path() + "/ToolZQAProg.ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[serial_com]\nSerialComTimeOut=11\nATCmdMaxRetries=2147483648\nATCmdReadTimeOut= 101 \n"
+                   "ATCmdWriteReplay=4294967396\nATCmdEscapeTime=-2147483648\nATCmdAnswerTimeOut=1999\n"
+                   "YarvCmdReadTimeOut=x\nYarvCmdMaxRetries=-2147483649\nYarvCmdBootTime=2147483647\n"
+                   "debug=false\nATCmdEscapeChar=+\n");
+    }
+    const CZQAProgToolWirelessControl control(nullptr, nullptr, nullptr);
+    const CZQAProgToolWirelessControl::ComSettings c = control.comSettings();
+    EXPECT_EQ(c.iSerialComTimeOut, 11);
+    EXPECT_EQ(c.iATCmdMaxRetries, 0);
+    EXPECT_EQ(c.iATCmdReadTimeOut, 101);
+    EXPECT_EQ(c.iATCmdWriteReplay, 0);
+    EXPECT_EQ(c.iATCmdEscapeTime, -2147483647 - 1);
+    EXPECT_EQ(c.iATCmdAnswerTimeOut, 1999);
+    EXPECT_EQ(c.iYarvCmdReadTimeOut, 0);
+    EXPECT_EQ(c.iYarvCmdMaxRetries, 0);
+    EXPECT_EQ(c.iYarvCmdBootTime, 2147483647);
+    EXPECT_FALSE(c.bDebug);
+    EXPECT_EQ(control.escapeSequence(), "+++");
+    AppFolder::setPath(QString());
+}
+
 TEST(ZQAWirelessControl, SecurityKeyIsCutAfterItsEquals)
 {
     EXPECT_EQ("=> AT W: AT*AGFPWI=",
