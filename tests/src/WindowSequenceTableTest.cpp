@@ -1730,7 +1730,7 @@ protected:
                 TRANSFER_LIMIT_MS))
             found << "the transfer ended and its dock connection stays open";
         if (eAct == Act::ReadCancelled || eAct == Act::DockAway)
-            found << thread_cpu::spinningThreads(250);
+            found << thread_cpu::spinningThreads(150);
         return found;
     }
 
@@ -2356,7 +2356,7 @@ TEST_P(WindowDockAway, TheToolTakenOffWhileTheChoiceIsAskedLeavesNothingSpinning
                     return;
                 }
                 sAway = dockAway();
-                spinning = thread_cpu::spinningThreads(250);
+                spinning = thread_cpu::spinningThreads(150);
                 dialog->reject();
             });
         QTest::mouseClick(stripButton("pBtnRead"), Qt::LeftButton);
