@@ -2391,15 +2391,33 @@ class WindowDockSequences : public WindowSequences
 
 TEST_P(WindowDockSequences, EveryTransferLetsTheDockGoAndNothingSpinsWhileTheProgramWaits)
 {
-    for (const std::uint32_t uiSeed : tableSeeds(kSeed + 29u + 1000u * quint32(GetParam())))
-    {
-        std::mt19937 rng(uiSeed);
-        const QString sFailure = runSequence(uiSeed, dockSteps(rng));
-        ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
-    }
+    const QString sFailure = runDrawnSequences(kSeed + 29u + 1000u * quint32(GetParam()), dockSteps);
+    ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, WindowDockSequences, ::testing::Range(0, 6),
-                         [](const ::testing::TestParamInfo<int>& info)
-                         { return "Seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Generated, WindowDockSequences, ::testing::Range(0, 6), seedName);
+
+class WindowSequencesOfRefusalsAndTheDock : public WindowSequences
+{
+};
+
+// The two tables' roads together: the database refusing and taking changes again, Copy,
+// Paste and renames, among cancelled choices and the tool taken off the dock.
+QList<Step> refusalAndDockSteps(std::mt19937& rng)
+{
+    static const Act acts[] = {Act::Refuse, Act::Accept,   Act::Accept,        Act::Type,     Act::TypeSpeed,
+                               Act::Rename, Act::Copy,     Act::Paste,         Act::Delete,   Act::Select,
+                               Act::Undo,   Act::UndoMany, Act::ReadCancelled, Act::DockAway, Act::Read,
+                               Act::Write};
+    return drawnSteps(
+        rng, 3, [&rng](const QList<Step>&) { return acts[rng() % (sizeof(acts) / sizeof(acts[0]))]; }, 8);
+}
+
+TEST_P(WindowSequencesOfRefusalsAndTheDock, EveryStepKeepsTheListTheDatabaseLetsTheDockGoAndNothingSpins)
+{
+    const QString sFailure = runDrawnSequences(kSeed + 37u + 1000u * quint32(GetParam()), refusalAndDockSteps);
+    ASSERT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, WindowSequencesOfRefusalsAndTheDock, ::testing::Range(0, 8), seedName);
 } // namespace window_sequences
