@@ -29,6 +29,7 @@ bool preparePort(OVikConfigApp* pApp, const QString& sPortName)
         return false;
     }
     pPort->close();
+    pApp->noteSerialPortTried();
     return true;
 }
 
