@@ -72,8 +72,8 @@ private:
     uint8_t m_commSpeed = 0;
     bool m_answerAgain = true;
     bool m_inBootLoader = false;
-    // The counter of the last request carried out, and its answer; whether it was a
-    // synchronisation, the only request whose counter is 0 and the one a 0 may follow.
+    // The counter of the last request carried out, its answer, and whether it was a
+    // synchronisation (the one request under the counter 0, which a 0 may follow).
     bool m_hasLast = false;
     bool m_lastWasSync = false;
     uint8_t m_lastCounter = 0;

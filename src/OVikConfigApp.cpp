@@ -326,7 +326,6 @@ void OVikConfigApp::createSerialPort(const QString& portName)
     qDebug().noquote() << "BTLoaderApp::createSerialPort : : create connection on port " + portName;
     emit sig_traceLogUser("createSerialPort : create connection on port " + portName, "BTLoaderApp");
     m_sPortName = portName;
-    m_bSerialPortTried = false;
     // A port that no connection took is not needed any more.
     releaseSerialPort(m_pSerialPort);
     m_pSerialPort = new QSerialPort(portName);
@@ -387,11 +386,7 @@ void OVikConfigApp::createKNestConnection()
             &OVikConfigApp::sg_KNestSerialComFailed);
     // The trial open runs here while the port still belongs to this thread: an open port
     // makes its notifiers as children, which only the port's own thread may do.
-    if (!m_bSerialPortTried)
-    {
-        pConnection->initSerialConnection(m_pSerialPort, m_sPortName);
-    }
-    m_bSerialPortTried = false;
+    pConnection->initSerialConnection(m_pSerialPort, m_sPortName);
     if (m_pSerialPort != nullptr)
     {
         m_pSerialPort->moveToThread(pConnection);

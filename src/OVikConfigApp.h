@@ -69,10 +69,6 @@ public:
     bool isToolConnected() const { return m_bToolConnected; }
 
     void createSerialPort(const QString& portName);
-    // The port made last was opened and closed again just now, by its user's own test: the
-    // dock connection made next takes it without a test of its own (each open writes and
-    // syncs the port's lock file before the first request).
-    void noteSerialPortTried() { m_bSerialPortTried = true; }
     QSerialPort* getSerialPort();
     void createKNestConnection();
     CKNestConnection* getKNestConnection();
@@ -139,7 +135,6 @@ private:
     QList<CKNestConnection*> m_endingConnections;
     QString m_sPortName;
     QSerialPort* m_pSerialPort = nullptr;
-    bool m_bSerialPortTried = false;
     // The port handed to m_pKNestConnection, which owns it from then on.
     QSerialPort* m_pConnectionPort = nullptr;
     bool m_bToolConnected = false;

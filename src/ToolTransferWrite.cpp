@@ -75,6 +75,12 @@ ToolTransferWrite::ToolTransferWrite(const QString& sToolIdentifier, const QStri
 ToolTransferWrite::~ToolTransferWrite()
 {
     qDebug() << "ToolTransferWrite::~ToolTransferWrite()";
+    // Ended before its outcome (the program closing): a mark of its own with no block sent
+    // would stand for a Write that never wrote.
+    if (m_bListed && !m_bBlockSent && !m_bListedBefore)
+    {
+        UnfinishedWrites::endInBackground(m_sListedSerialNumber);
+    }
 }
 
 void ToolTransferWrite::setTransferType(Enum_TransferType eTransfertType, QVariant value)
@@ -467,6 +473,7 @@ bool ToolTransferWrite::listAsUnfinished()
         }
         m_bMarkStarted = false;
         m_bListed = false;
+        m_bHeldNoted = false;
         m_markStored = std::shared_future<bool>();
     }
     startMark();
@@ -488,13 +495,20 @@ bool ToolTransferWrite::listAsUnfinished()
                               {QDir::toNativeSeparators(QDir::cleanPath(UnfinishedWrites::folderPath()))});
         return false;
     }
+    noteHeldBefore();
+    return true;
+}
+
+void ToolTransferWrite::noteHeldBefore()
+{
     // A partial Write may change blocks the fingerprint does not cover; a tool listed
     // already keeps the note of the first Write that did not end.
-    if (!isPartialTransfer() && !m_bListedBefore)
+    if (m_bHeldNoted || !m_bListed || m_bListedBefore || isPartialTransfer() || m_sHeldBefore.isEmpty())
     {
-        UnfinishedWrites::noteHeldBeforeInBackground(sSerialNumber, m_sHeldBefore);
+        return;
     }
-    return true;
+    m_bHeldNoted = true;
+    UnfinishedWrites::noteHeldBeforeInBackground(m_sListedSerialNumber, m_sHeldBefore);
 }
 
 const char* ToolTransferWrite::reasonAfterWrites(const VerifiedDockWrites& dock) const

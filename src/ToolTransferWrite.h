@@ -114,6 +114,8 @@ private:
     // Lists the tool as written to before the first block goes (the mark's store done);
     // false, with the reason given, when the Write must not start.
     bool listAsUnfinished();
+    // Notes with the mark what the tool held, once read, on the list's own thread.
+    void noteHeldBefore();
     // The reason of a failure once the writes have begun, by what the tool accepted; null
     // when there is none to give.
     const char* reasonAfterWrites(const VerifiedDockWrites& dock) const;
@@ -129,6 +131,7 @@ private:
     bool m_bListedBefore = false;
     // The mark's store, once started.
     bool m_bMarkStarted = false;
+    bool m_bHeldNoted = false;
     std::shared_future<bool> m_markStored;
     // What the tool held before this Write, as its reads found it.
     QString m_sHeldBefore;

@@ -29,7 +29,6 @@ bool preparePort(OVikConfigApp* pApp, const QString& sPortName)
         return false;
     }
     pPort->close();
-    pApp->noteSerialPortTried();
     return true;
 }
 
