@@ -1,13 +1,15 @@
 // One event handed to another thread and acknowledged back: through an active
 // object's queue and dispatch, and through a bare mutex-and-condition-variable
-// queue as the baseline. Before the timed hand-offs, each receiver is sent a burst: while
-// it holds the first hand-off, more than twice its queue's size are sent, so that its queue
-// wraps round and grows with items on both sides of its end, and every one must be
-// acknowledged. Both receivers keep count of what they handled, in what order
+// queue as the baseline. Before the timed hand-offs, each receiver is sent a burst: it
+// first takes some hand-offs one at a time, so that its queue's head is well inside it,
+// then, while it holds the next, more than twice its queue's size are sent, so that its
+// queue wraps round and grows with many items on both sides of its end, and every one
+// must be acknowledged. Both receivers keep count of what they handled, in what order
 // and on which thread, and of the hand-offs freed; a run that handled its hand-offs
-// otherwise, left one of them unfreed, or whose send() said a hand-off was not queued, is an error. The
-// ratios of the two, by wall time and by the processor time of the whole process (both threads), are printed
-// at the end.
+// otherwise, left one of them unfreed, or whose send() said a hand-off was not queued, is
+// an error. Every wait is bounded: a hand-off that never comes ends the run in an error.
+// The ratios of the two, by wall time and by the processor time of the whole process
+// (both threads), are printed at the end.
 #include "OMEvent.h"
 #include "OMOSFactory.h"
 #include "OMReactive.h"
@@ -42,14 +44,8 @@ public:
         }
         changed.notify_one();
     }
-    void take()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return given > 0; });
-        --given;
-    }
     // False when none came within the bound.
-    bool takeWithin(std::chrono::seconds bound)
+    bool takeWithin(std::chrono::seconds bound = std::chrono::seconds(30))
     {
         std::unique_lock<std::mutex> lock(mutex);
         if (!changed.wait_for(lock, bound, [this] { return given > 0; }))
@@ -69,51 +65,80 @@ private:
 // The active object's queue size (the runtime's default, given here so that the burst
 // below outgrows it).
 constexpr long queueSize = 100;
-// Hand-offs sent while the receiver holds the first: the queue wraps round at its end and
-// grows when it meets its head, twice.
+// Hand-offs taken one at a time before the burst: the queue's head then stands at the one
+// after them when the burst wraps round, so that each grow moves that many items.
+constexpr long leadSize = 49;
+// Hand-offs sent while the receiver holds the one after the lead: the queue wraps round at
+// its end and grows when it meets its head, twice.
 constexpr long burstSize = 2 * queueSize + 50;
 
-// The receiver holds the first hand-off of a run until the burst behind it is sent.
+// The receiver holds the hand-off after the lead until the burst behind it is sent, or
+// for 30 s at most: a sender that cannot go on while it is held (a hand-off handled on its
+// own thread) is then told by `heldTooLong`.
 struct BurstGate
 {
     Ack holding;
     Ack release;
+    std::atomic<bool> heldTooLong{false};
 
     void hold(long number)
     {
-        if (number == 0)
+        if (number == leadSize)
         {
             holding.give();
-            release.take();
+            if (!release.takeWithin())
+            {
+                heldTooLong = true;
+            }
         }
     }
 };
 
-// Sends hand-off 0, then, once the receiver holds it, the burst, and lets the receiver go;
-// empty when every hand-off of the burst was acknowledged. `send` says whether it queued.
+// Sends the lead, each acknowledged before the next, then the held hand-off, then, once
+// the receiver holds it, the burst, and lets the receiver go; empty when every hand-off
+// was acknowledged. `send` says whether it queued.
 template <class Send> std::string sendBurst(Send send, Ack& ack, BurstGate& gate, long& sent, long& notQueued)
 {
     const long first = sent;
     long queued = 0;
     std::string difference;
+    for (long i = 0; i < leadSize && difference.empty(); ++i)
+    {
+        if (!send(sent++))
+        {
+            continue;
+        }
+        ++queued;
+        if (!ack.takeWithin())
+        {
+            difference = "hand-off " + std::to_string(i) + " before the burst was not acknowledged";
+        }
+    }
+    long burstQueued = 0;
     for (long i = 0; i <= burstSize && difference.empty(); ++i)
     {
         const bool bQueued = send(sent++);
-        queued += bQueued ? 1 : 0;
-        if (i == 0 && bQueued && !gate.holding.takeWithin(std::chrono::seconds(30)))
+        burstQueued += bQueued ? 1 : 0;
+        if (i == 0 && bQueued && !gate.holding.takeWithin())
         {
             difference = "the first hand-off of the burst was not handled";
         }
     }
+    queued += burstQueued;
     notQueued += (sent - first) - queued;
     gate.release.give();
-    for (long i = 0; i < queued && difference.empty(); ++i)
+    for (long i = 0; i < burstQueued && difference.empty(); ++i)
     {
-        if (!ack.takeWithin(std::chrono::seconds(30)))
+        if (!ack.takeWithin())
         {
-            difference = std::to_string(i) + " of the burst's " + std::to_string(queued) +
+            difference = std::to_string(i) + " of the burst's " + std::to_string(burstQueued) +
                          " queued hand-offs acknowledged";
         }
+    }
+    if (difference.empty() && gate.heldTooLong)
+    {
+        difference = "the sender did not go on while the receiver held a hand-off (30 s): it was handled on "
+                     "the sender's thread";
     }
     return difference;
 }
@@ -234,39 +259,56 @@ private:
     Ack& ended;
 };
 
-void ActiveObjectQueue(benchmark::State& state)
+// What the receiver shares with the sender; left to a receiver that did not end in time.
+struct Receiving
 {
     Ack ack;
     Ack ended;
     BurstGate gate;
     Handled handled;
-    Acknowledger* const receiver = new EndedAcknowledger(ack, gate, handled, ended);
+};
+
+void ActiveObjectQueue(benchmark::State& state)
+{
+    Receiving* const shared = new Receiving;
+    Ack& ack = shared->ack;
+    Acknowledger* const receiver = new EndedAcknowledger(ack, shared->gate, shared->handled, shared->ended);
     receiver->startStatechart();
     const long freedBefore = s_freed.load();
     long sent = 0;
     // A hand-off that send() says it did not queue has no acknowledgement to wait for.
     long notQueued = 0;
     const std::string burst = sendBurst([&](long number) { return receiver->send(new HandOff(number)); }, ack,
-                                        gate, sent, notQueued);
+                                        shared->gate, sent, notQueued);
     if (!burst.empty())
     {
         state.SkipWithError(burst.c_str());
     }
     for (auto _ : state)
     {
-        if (receiver->send(new HandOff(sent++)))
-        {
-            ack.take();
-        }
-        else
+        if (!receiver->send(new HandOff(sent++)))
         {
             ++notQueued;
+        }
+        else if (!ack.takeWithin())
+        {
+            state.SkipWithError("a hand-off was not acknowledged within 30 s");
+            break;
         }
     }
     // The object deletes itself on its own thread.
     receiver->terminate();
-    ended.take();
-    if (!burst.empty())
+    if (!shared->ended.takeWithin())
+    {
+        if (!state.error_occurred())
+        {
+            state.SkipWithError("the receiver did not end within 30 s of being told to");
+        }
+        return;
+    }
+    const Handled handled = shared->handled;
+    delete shared;
+    if (state.error_occurred())
     {
         return;
     }
@@ -343,7 +385,11 @@ void MutexConditionQueue(benchmark::State& state)
     for (auto _ : state)
     {
         send(sent++);
-        ack.take();
+        if (!ack.takeWithin())
+        {
+            state.SkipWithError("a hand-off was not acknowledged within 30 s");
+            break;
+        }
     }
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -351,7 +397,7 @@ void MutexConditionQueue(benchmark::State& state)
     }
     changed.notify_one();
     worker.join();
-    if (!burst.empty())
+    if (state.error_occurred())
     {
         return;
     }

@@ -15,6 +15,11 @@ void putLe32(Bytes& out, uint32_t value)
 }
 } // namespace
 
+bool BootResponder::isSync(const Bytes& request)
+{
+    return request[3] == kSyncCommand && (request[2] == 0 || request.size() < 5 || request[4] == 0x20);
+}
+
 BootResponder::BootResponder(ToolMemory& memory, FrameLog& log) : m_memory(memory), m_log(log) {}
 
 void BootResponder::reset()
@@ -24,6 +29,7 @@ void BootResponder::reset()
     m_busy = false;
     m_commSpeed = 0;
     m_hasLast = false;
+    m_lastWasSync = false;
 }
 
 Reply BootResponder::ack(const Bytes& request, const Bytes& data) const
@@ -65,6 +71,13 @@ Reply BootResponder::handle(const Bytes& request, Clock::time_point now, bool st
         m_log.note("boot request for address " + std::to_string(request[1]) + " ignored");
         return Reply();
     }
+    const bool sync = isSync(request);
+    if (request[2] == 0 && !sync && !(m_hasLast && m_lastWasSync))
+    {
+        m_log.note("boot request " + FrameLog::hex(Bytes{request[3]}) +
+                   " with the counter 0 and no synchronisation before it not answered");
+        return Reply();
+    }
     if (stuckInProgress)
     {
         return inProgress(request, std::max(m_busyTime, std::chrono::milliseconds(100)));
@@ -85,6 +98,7 @@ Reply BootResponder::handle(const Bytes& request, Clock::time_point now, bool st
     }
     Reply reply = carryOut(request, now);
     m_hasLast = true;
+    m_lastWasSync = sync;
     m_lastCounter = request[2];
     m_lastReply = reply;
     return reply;
@@ -108,9 +122,9 @@ Reply BootResponder::carryOut(const Bytes& request, Clock::time_point now)
     }
     const uint8_t low = command & 0x0F;
     const ToolMemory::Identity& id = m_memory.identity;
-    if (command == 0x03)
+    if (command == kSyncCommand)
     {
-        if (request[2] == 0 || request.size() < 5 || request[4] == 0x20)
+        if (isSync(request))
         {
             Reply reply;
             reply.packets.push_back(Bytes{kKind, request[1], kSyncMarker, command,

@@ -9,7 +9,9 @@
 // selection, bank reads and writes, erase, package processing, information
 // requests, task start and check. The application answers them too, so that the
 // PC can reach the banks without a firmware load. Erase and package processing
-// take a while: until they are done the tool answers "work in progress".
+// take a while: until they are done the tool answers "work in progress". The counter runs
+// 1 to 127 and then 1 again; 0 belongs to a synchronisation, and a request carrying it that
+// is none and follows none goes unanswered.
 class BootResponder
 {
 public:
@@ -17,6 +19,8 @@ public:
 
     static constexpr uint8_t kKind = 0x2D;
     static constexpr uint8_t kSyncMarker = 0x80;
+    // Synchronisation, or the line's speed when it carries one.
+    static constexpr uint8_t kSyncCommand = 0x03;
     static constexpr uint8_t kWorkInProgress = 0xFE;
 
     // Error ids of a refused request (answer byte 5).
@@ -45,6 +49,8 @@ public:
     void reset();
 
 private:
+    // Command 0x03 under the counter 0, or without a speed byte, or asking for 0x20.
+    static bool isSync(const Bytes& request);
     Reply ack(const Bytes& request, const Bytes& data) const;
     Reply error(const Bytes& request, uint8_t errorId) const;
     Reply inProgress(const Bytes& request, std::chrono::milliseconds wait) const;
@@ -66,8 +72,10 @@ private:
     uint8_t m_commSpeed = 0;
     bool m_answerAgain = true;
     bool m_inBootLoader = false;
-    // The counter of the last request carried out, and its answer.
+    // The counter of the last request carried out, its answer, and whether it was a
+    // synchronisation (the one request under the counter 0, which a 0 may follow).
     bool m_hasLast = false;
+    bool m_lastWasSync = false;
     uint8_t m_lastCounter = 0;
     Reply m_lastReply;
 };

@@ -75,6 +75,12 @@ ToolTransferWrite::ToolTransferWrite(const QString& sToolIdentifier, const QStri
 ToolTransferWrite::~ToolTransferWrite()
 {
     qDebug() << "ToolTransferWrite::~ToolTransferWrite()";
+    // Ended before its outcome (the program closing): a mark of its own with no block sent
+    // would stand for a Write that never wrote.
+    if (m_bListed && !m_bBlockSent && !m_bListedBefore)
+    {
+        UnfinishedWrites::endInBackground(m_sListedSerialNumber);
+    }
 }
 
 void ToolTransferWrite::setTransferType(Enum_TransferType eTransfertType, QVariant value)
@@ -257,6 +263,7 @@ void ToolTransferWrite::onCheckToolConnection()
         iResult = m_toolCfg.readToolCfg(pConnection);
         if (iResult == TOOLCFG_OK)
         {
+            startMark();
             iResult = m_toolCfg.readToolExtCfg(pConnection);
         }
         if (iResult == TOOLCFG_OK)
@@ -434,12 +441,43 @@ bool ToolTransferWrite::doTransfer()
     return m_bTransferOk;
 }
 
+void ToolTransferWrite::startMark()
+{
+    if (m_bMarkStarted || (m_eTransferType != TRANSFER_FULL && !isPartialTransfer()))
+    {
+        return;
+    }
+    const QString sSerialNumber = m_toolCfg.getToolSerialNumber();
+    m_bMarkStarted = true;
+    m_sListedSerialNumber = sSerialNumber;
+    m_bListedBefore = UnfinishedWrites::isListed(sSerialNumber);
+    if (m_bListedBefore && isPartialTransfer())
+    {
+        // Refused before it writes.
+        return;
+    }
+    m_markStored = UnfinishedWrites::beginInBackground(sSerialNumber);
+    m_bListed = true;
+}
+
 bool ToolTransferWrite::listAsUnfinished()
 {
     const QByteArray prefix = shortFuncInfo(Q_FUNC_INFO);
     const QString sSerialNumber = m_toolCfg.getToolSerialNumber();
-    const bool bListedBefore = UnfinishedWrites::isListed(sSerialNumber);
-    if (bListedBefore && isPartialTransfer())
+    if (m_bMarkStarted && sSerialNumber != m_sListedSerialNumber)
+    {
+        // Another tool answered the reads since: its own mark, not the first one's.
+        if (m_bListed && !m_bListedBefore)
+        {
+            UnfinishedWrites::endInBackground(m_sListedSerialNumber);
+        }
+        m_bMarkStarted = false;
+        m_bListed = false;
+        m_bHeldNoted = false;
+        m_markStored = std::shared_future<bool>();
+    }
+    startMark();
+    if (m_bListedBefore && isPartialTransfer())
     {
         // The tool may hold part of an earlier whole Write: only a whole Write that ends
         // well makes it sound again, and a few fields written now would be taken for that.
@@ -448,8 +486,7 @@ bool ToolTransferWrite::listAsUnfinished()
         emit sg_failureReason(kReasonWholeWriteFirst);
         return false;
     }
-    // A partial Write may change blocks the fingerprint does not cover.
-    if (!UnfinishedWrites::begin(sSerialNumber, isPartialTransfer() ? QString() : m_sHeldBefore))
+    if (!m_markStored.valid() || !m_markStored.get())
     {
         // A Write cut off from here on could not be told apart at the next Read.
         qWarning() << prefix.constData() << "the Write cannot be noted in" << UnfinishedWrites::filePath()
@@ -458,10 +495,20 @@ bool ToolTransferWrite::listAsUnfinished()
                               {QDir::toNativeSeparators(QDir::cleanPath(UnfinishedWrites::folderPath()))});
         return false;
     }
-    m_sListedSerialNumber = sSerialNumber;
-    m_bListed = true;
-    m_bListedBefore = bListedBefore;
+    noteHeldBefore();
     return true;
+}
+
+void ToolTransferWrite::noteHeldBefore()
+{
+    // A partial Write may change blocks the fingerprint does not cover; a tool listed
+    // already keeps the note of the first Write that did not end.
+    if (m_bHeldNoted || !m_bListed || m_bListedBefore || isPartialTransfer() || m_sHeldBefore.isEmpty())
+    {
+        return;
+    }
+    m_bHeldNoted = true;
+    UnfinishedWrites::noteHeldBeforeInBackground(m_sListedSerialNumber, m_sHeldBefore);
 }
 
 const char* ToolTransferWrite::reasonAfterWrites(const VerifiedDockWrites& dock) const
@@ -587,7 +634,8 @@ void ToolTransferWrite::postTransferEnded()
     // this Write went to it and the mark is its own.
     if (m_bListed && (m_bSucceeded || (!m_bBlockSent && !m_bListedBefore)))
     {
-        UnfinishedWrites::end(m_sListedSerialNumber);
+        // Stored once the outcome is drawn; any later use of the list waits for it.
+        UnfinishedWrites::endInBackground(m_sListedSerialNumber);
     }
     m_bListed = false;
     // The outcome is shown already: the connection ends without holding the window.

@@ -10,6 +10,8 @@ class VerifiedDockWrites;
 #include <QString>
 #include <QVariant>
 
+#include <future>
+
 // Writes a tool's stored configuration document into the docked tool: in full, or
 // only the comment, a sub-counter reset or the maintenance alert. Each step runs when
 // the write machine enters its state and posts its verdict back to the machine.
@@ -72,7 +74,6 @@ public:
     Enum_LoadResult lastLoadResult() const { return m_eLastLoad; }
 
 protected:
-
     // Loads the tool's document from the database into m_tool; sBlob receives the
     // stored text.
     Enum_LoadResult loadToolDocument(QString& sBlob);
@@ -107,9 +108,14 @@ private:
     // A failure the tool's answers caused once it had answered: the reason, then the
     // transfer-error end.
     void failUnreliable(const QByteArray& prefix);
-    // Lists the tool as written to before the first block goes; false, with the reason
-    // given, when the Write must not start.
+    // Starts the store of the tool's mark once its serial number is read, so that the file
+    // is synced while the tool answers the rest of the reads.
+    void startMark();
+    // Lists the tool as written to before the first block goes (the mark's store done);
+    // false, with the reason given, when the Write must not start.
     bool listAsUnfinished();
+    // Notes with the mark what the tool held, once read, on the list's own thread.
+    void noteHeldBefore();
     // The reason of a failure once the writes have begun, by what the tool accepted; null
     // when there is none to give.
     const char* reasonAfterWrites(const VerifiedDockWrites& dock) const;
@@ -123,6 +129,10 @@ private:
     QString m_sListedSerialNumber;
     bool m_bListed = false;
     bool m_bListedBefore = false;
+    // The mark's store, once started.
+    bool m_bMarkStarted = false;
+    bool m_bHeldNoted = false;
+    std::shared_future<bool> m_markStored;
     // What the tool held before this Write, as its reads found it.
     QString m_sHeldBefore;
     // A write request of this Write went to the dock; the Write ended well.

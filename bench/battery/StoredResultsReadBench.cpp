@@ -37,17 +37,25 @@ double measuredSeconds = 0;
 double wireSeconds = 0;
 
 // The stored results and curves the tool holds, built by hand: result i is a V57 tightening
-// result of one step and one tight code numbered i, its LED word alternating between 0x5 and
-// 0xA so that each LED is read beside one of the other state; curve i is a V56 curve of eight
-// points numbered i + 1, its global report set on every other curve.
+// result of one to three steps (so that the reference step is the last of several) and one
+// tight code numbered i, its LED word alternating between 0x5 and 0xA so that each LED is
+// read beside one of the other state; curve i is a V56 curve of eight points numbered i + 1,
+// its global report set on every other curve, its speeds of both signs.
 resultframes::ResultSpec storedResult(int i)
 {
     resultframes::ResultSpec spec;
     spec.number = static_cast<std::uint32_t>(i);
     spec.leds = i % 2 == 0 ? 0x5 : 0xA;
-    spec.steps = 1;
+    spec.steps = 1 + static_cast<unsigned>(i) % 3;
     spec.codes = 1;
     return spec;
+}
+// The index result i is stored under: spread over the 16 bits of the index, each but the
+// first with a high byte and a low byte alone that is no stored result's index, the last
+// one 0xFFFF.
+std::uint16_t resultIndex(int i)
+{
+    return i == kRecords - 1 ? std::uint16_t(0xFFFF) : static_cast<std::uint16_t>(661 * i);
 }
 resultframes::CurveSpec storedCurve(int i)
 {
@@ -81,7 +89,7 @@ bool writeMemory(const std::string& path)
     std::ofstream out(path, std::ios::app);
     out << "[stored]\n";
     for (int i = 0; i < kRecords; ++i)
-        out << storedLine(0x52, i, resultframes::resultFrame(storedResult(i))) << "\n";
+        out << storedLine(0x52, resultIndex(i), resultframes::resultFrame(storedResult(i))) << "\n";
     for (int i = 0; i < kRecords; ++i)
         out << storedLine(0x43, i, resultframes::curveFrame(storedCurve(i))) << "\n";
     return static_cast<bool>(out.flush());
@@ -114,7 +122,7 @@ std::string differenceFromStored(BatteryToolManagerYarvSession& session, int too
     return std::string();
 }
 
-// Reads every result, then every curve with its acknowledgement, into `results` and
+// Reads every result by its index, then every curve with its acknowledgement, into `results` and
 // `curves`; false at the first failure.
 bool readAll(BatteryToolManagerYarvSession& session, std::vector<Result>& results, std::vector<Curve>& curves)
 {
@@ -123,7 +131,7 @@ bool readAll(BatteryToolManagerYarvSession& session, std::vector<Result>& result
         Result& result = results[static_cast<size_t>(i)];
         int corrupted = 0;
         // Every stored result is sound: one said corrupted is a failed read.
-        if (session.readNANDResult(result, corrupted, uint16_t(i)) != 0 || corrupted != 0)
+        if (session.readNANDResult(result, corrupted, resultIndex(i)) != 0 || corrupted != 0)
             return false;
         benchmark::DoNotOptimize(result);
     }

@@ -403,6 +403,9 @@ public:
         tool.Tool_result_only_after_clutch = false;
         tool.Tool_maintenance_sub_counter_checked = true;
         tool.Tool_accessory_disabled_trigger_guard = true;
+        // So that the Write sends the settings' times.
+        tool.Acceleration_rampup_enable = true;
+        tool.Rehit_prevent_enable = true;
         return ToolDatabase::Instance()->addToolID("T1", toolDocumentText(tool));
     }
     QString path() const { return m_dir.path(); }
@@ -492,9 +495,15 @@ QString dockedMemory(benchmark::State& state)
     return sMemory;
 }
 
+// The acceleration and rehit-prevention times (ms) the program's settings hold in a folder
+// whose settings file it wrote afresh, as the bench's is: their documented defaults.
+constexpr int kDefaultAccelerationRampUp = 100;
+constexpr int kDefaultRehitPrevention = 300;
+
 // What the Write takes from the bench's tool type and the program's settings besides the
 // document: the speeds read here from the readable source of the type's settings file (not
-// through the program's reading of the file), the deceleration from the deceleration table.
+// through the program's reading of the file), the deceleration from the deceleration table,
+// the settings' times as a fresh settings file gives them.
 writtenimage::TypeValues typeValues()
 {
     writtenimage::TypeValues type;
@@ -504,8 +513,8 @@ writtenimage::TypeValues typeValues()
     type.unscrewingSpeed = writtenimage::typeKeyOf(sSource, "trame2", "Unscrewing speed");
     type.decelerationOn =
         writtenimage::decelerationOf(OVIK_BIN_DIR "/toolconfig/" + kDecelerationTable, kToolType);
-    type.accelerationRampUp = Settings::Instance()->getAccelerationRampUp();
-    type.rehitPrevention = Settings::Instance()->getRehitPreventionValue();
+    type.accelerationRampUp = kDefaultAccelerationRampUp;
+    type.rehitPrevention = kDefaultRehitPrevention;
     return type;
 }
 
@@ -803,11 +812,11 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// "label, what: median M (each transfer in the order run: a, b, ...)" of `ratio` over the
-// transfers, and the median times it is taken from.
-template <class Ratio>
+// "label, what: median M, slowest S of N transfers (times) (each transfer in the order run:
+// a, b, ...)" of `ratio` over the transfers; `times` is given the median's and the slowest's.
+template <class Ratio, class Times>
 void printEach(const char* label, const char* what, const std::vector<TransferFigures>& all, Ratio ratio,
-               const QString& sTimes)
+               Times times)
 {
     std::vector<double> ratios;
     QStringList each;
@@ -816,14 +825,16 @@ void printEach(const char* label, const char* what, const std::vector<TransferFi
         ratios.push_back(ratio(figure));
         each << QString::number(ratios.back(), 'f', 3);
     }
-    std::printf("%s, %s: median %.3f of %zu transfers %s (each, in the order run: %s)\n", label, what,
-                median(ratios), all.size(), sTimes.toUtf8().constData(),
+    const size_t slowest =
+        static_cast<size_t>(std::max_element(ratios.begin(), ratios.end()) - ratios.begin());
+    std::printf("%s, %s: median %.3f, slowest %.3f of %zu transfers %s (each, in the order run: %s)\n", label,
+                what, median(ratios), ratios[slowest], all.size(), times(all[slowest]).toUtf8().constData(),
                 each.join(", ").toUtf8().constData());
 }
 
 // A paced transfer's floor: the wire time of its bytes and the search delay (one link
 // period) the stack waits after the link is up before its first request. Each figure is
-// printed for every transfer, with the median of them all.
+// printed for every transfer, with the median of them all and the slowest.
 void printRatio(const char* label, const std::vector<TransferFigures>& all, bool bPaced)
 {
     if (all.empty())
@@ -837,6 +848,23 @@ void printRatio(const char* label, const std::vector<TransferFigures>& all, bool
         hold.push_back(figure.holdSeconds * 1000.0);
     }
     const double search = kNestLib_ImplementationPkg::kNestLib::stackSettings().linkPeriodMs / 1000.0;
+    // "(M ms against F ms; the slowest S ms against its F' ms)"
+    const auto against = [&wire](double floorAdded, double (*time)(const TransferFigures&),
+                                 const std::vector<double>& medianOf)
+    {
+        const double medianMs = median(medianOf);
+        const double floorMs = median(wire) + floorAdded * 1000.0;
+        return [medianMs, floorMs, floorAdded, time](const TransferFigures& slowest)
+        {
+            return QString("(%1 ms against %2 ms; the slowest %3 ms against its %4 ms)")
+                .arg(medianMs, 0, 'f', 1)
+                .arg(floorMs, 0, 'f', 1)
+                .arg(time(slowest) * 1000.0, 0, 'f', 1)
+                .arg((slowest.wireSeconds + floorAdded) * 1000.0, 0, 'f', 1);
+        };
+    };
+    const auto seenTime = [](const TransferFigures& f) { return f.seenSeconds; };
+    const auto doneTime = [](const TransferFigures& f) { return f.doneSeconds; };
     if (bPaced)
     {
         printEach(
@@ -846,18 +874,14 @@ void printRatio(const char* label, const std::vector<TransferFigures>& all, bool
                 .toUtf8()
                 .constData(),
             all, [search](const TransferFigures& f) { return f.seenSeconds / (f.wireSeconds + search); },
-            QString("(%1 ms against %2 ms)")
-                .arg(median(seen), 0, 'f', 1)
-                .arg(median(wire) + search * 1000.0, 0, 'f', 1));
+            against(search, seenTime, seen));
     }
     printEach(
         label, "until its outcome is seen / wire time of its bytes", all,
-        [](const TransferFigures& f) { return f.seenSeconds / f.wireSeconds; },
-        QString("(%1 ms against %2 ms)").arg(median(seen), 0, 'f', 1).arg(median(wire), 0, 'f', 1));
+        [](const TransferFigures& f) { return f.seenSeconds / f.wireSeconds; }, against(0, seenTime, seen));
     printEach(
         label, "up to its done signal / wire time of its bytes", all,
-        [](const TransferFigures& f) { return f.doneSeconds / f.wireSeconds; },
-        QString("(%1 ms)").arg(median(done), 0, 'f', 1));
+        [](const TransferFigures& f) { return f.doneSeconds / f.wireSeconds; }, against(0, doneTime, done));
     std::printf("%s, longest hold of the window: %.1f ms (median of the transfers %.1f ms)\n", label,
                 *std::max_element(hold.begin(), hold.end()), median(hold));
 }

@@ -218,17 +218,20 @@ inline const std::vector<Field>& fields()
 // The docked tool's configuration memory: the tests' docked tool with flags, dates and
 // counts of their own, so that each field the document takes from it shows when it is
 // taken from elsewhere (three speeds, no accessory, a working mode that is not the
-// default, dates and a comment date, each flag byte with set and clear bits).
+// default, dates, a comment that fills its 40 characters and a comment date, each flag
+// byte with set and clear bits).
 inline QByteArray patternedConfiguration()
 {
     QByteArray memory = docklink::dockedConfiguration();
-    memory[0x30] = 0x0A;                       // maintenance alert, block when the store is full
-    memory[0x31] = 0x20;                       // reverse mode
-    memory[0x32] = static_cast<char>(0x90);    // lock at disconnection
-    memory[0x33] = 0x65;                       // three speeds, buzzer
-    memory[0x3A] = static_cast<char>(0xCE);    // tightening only, unscrewing angle, date checked
-    memory[0x3B] = 0x50;                       // configuration by the trigger
-    memory[0x198 + 9] = 0x04;                  // no accessory, its inverter
+    memory[0x30] = 0x0A;                    // maintenance alert, block when the store is full
+    memory[0x31] = 0x20;                    // reverse mode
+    memory[0x32] = static_cast<char>(0x90); // lock at disconnection
+    memory[0x33] = 0x65;                    // three speeds, buzzer
+    memory[0x3A] = static_cast<char>(0xCE); // tightening only, unscrewing angle, date checked
+    memory[0x3B] = 0x50;                    // configuration by the trigger
+    memory[0x198 + 9] = 0x04;               // no accessory, its inverter
+    // A comment that fills its field.
+    memory.replace(0x754, 40, "Docked tool, comment of forty characters");
     memory.replace(0x754 + 41, 8, "05/06/23"); // comment date
     memory.replace(0x754 + 58, 6, QByteArray::fromHex("120321281124"));
     PlantedMemory::putBE16(memory, 0x754 + 0x40, 17); // cross-thread turns

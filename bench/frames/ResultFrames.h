@@ -253,7 +253,8 @@ inline std::vector<std::uint8_t> resultFrame(const ResultSpec& spec)
     return f;
 }
 
-// A point of the curve in tool units, distinct from field to field and from point to point.
+// A point of the curve in tool units, distinct from field to field and from point to point;
+// the speed changes sign from one point to the next, so that it is read signed.
 struct CurvePoint
 {
     explicit CurvePoint(unsigned i) : i(static_cast<int>(i)) {}
@@ -261,7 +262,7 @@ struct CurvePoint
     std::int16_t torque() const { return static_cast<std::int16_t>(3 * i - 2999); }
     std::int32_t angle() const { return 7 * i + 100000; }
     std::int16_t current() const { return static_cast<std::int16_t>(-(i + 11)); }
-    std::int16_t speed() const { return static_cast<std::int16_t>(2 * i + 13); }
+    std::int16_t speed() const { return static_cast<std::int16_t>((i % 2 == 0 ? 1 : -1) * (2 * i + 13)); }
     std::int32_t overallAngle() const { return 100 * i - 50000; }
     int ctrlMarker() const { return i % 7; }
     int mntrMarker() const { return (3 * i) % 11; }

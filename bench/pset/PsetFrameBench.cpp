@@ -44,10 +44,10 @@ struct WorstCase
         in.tool.getItsTorqueConfiguration()->setRTorqueCurrentFactor(0.75);
         in.bundle.getItsCalibrationFactorsParameters()->setRTorqueCoefficient(1.75);
         // The number, description and identifier the stored record gives back: a number with
-        // a high byte, a description of the field's 29 characters, identifier bytes none
+        // a high byte, a description that fills the field's 30 bytes, identifier bytes none
         // of them 0 and each unlike its neighbours.
         in.program.setIPsetId(0x0A3C);
-        in.program.setSDescription("Worst case: ten steps, all 29");
+        in.program.setSDescription("Worst case: ten steps, all 30!");
         in.program.setSPsetGUID("0123456789ABCDEF98112233F7EEDDC5");
         for (int i = 0; i < 10; ++i)
         {
@@ -89,7 +89,7 @@ BENCHMARK(BM_FloorZeroFillAndCrc);
 RhpBinary storedRecord(const SpindlePrgForBT& program)
 {
     unsigned char record[76] = {};
-    const std::string text = program.getSDescription().substr(0, 29);
+    const std::string text = program.getSDescription().substr(0, 30);
     std::memcpy(record + 28, text.data(), text.size());
     const auto number = static_cast<std::uint16_t>(program.getIPsetId());
     record[58] = static_cast<unsigned char>(number);

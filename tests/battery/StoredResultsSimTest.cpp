@@ -105,27 +105,34 @@ const char* const kResultCount = "158 group=0: 0000 0000 0000 0000 0000 0063\n";
 
 using namespace storedresultstest;
 
+// The index is 16 bits: results under indexes with a high byte, one of them sharing its low
+// byte with another's, are each selected and read as stored.
 TEST(StoredResultsOnSimulator, ResultsReadEqualWhatTheToolHolds)
 {
-    StoredDataOnSimulator sim("52 0:" + hexBytes(batchResult(41, 7, 3, 1, 5)) + "\n" +
-                                  "52 1:" + hexBytes(batchResult(42, 8, 4, 0, 5)) + "\n",
-                              kResultCount);
+    const uint16_t indexes[] = {0, 1, 0x0100, 0xFFFF};
+    std::string stored;
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        stored += "52 " + std::to_string(indexes[i]) + ":" +
+                  hexBytes(batchResult(41 + i, uint16_t(7 + i), uint16_t(3 + i), uint16_t(i % 2), 5)) + "\n";
+    }
+    StoredDataOnSimulator sim(stored, kResultCount);
     ASSERT_TRUE(sim.ready);
 
     uint32_t results = 0, ok = 0, nok = 0, total = 0;
     bool byType = false;
     size_t from = sim.requests().size();
     ASSERT_EQ(sim.session->readResultCount(results, ok, nok, byType, total), 0);
-    EXPECT_EQ(results, 2u);
+    EXPECT_EQ(results, 4u);
     EXPECT_EQ(total, 99u);
     // The counters need no window.
     EXPECT_EQ(sim.requestsFrom(from), (std::vector<std::string>{"read 158 0 6"}));
 
     const std::string memory = sim.memoryText();
-    for (uint16_t index = 0; index < 2; ++index)
+    for (const uint16_t index : indexes)
     {
         const Bytes held = heldItem(memory, "52 " + std::to_string(index));
-        ASSERT_EQ(held.size(), 120u);
+        ASSERT_EQ(held.size(), 120u) << index;
         from = sim.requests().size();
         Result result;
         int corrupted = -1;

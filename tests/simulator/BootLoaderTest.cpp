@@ -139,6 +139,36 @@ TEST(BootLoader, ARequestWithTheLastCounterIsCarriedOutAgainOrAnsweredAgain)
     }
 }
 
+// The counter runs 1 to 127 and then 1 again; 0 is a synchronisation's. A request that
+// carries 0 and is no synchronisation, with none before it, is left unanswered with the
+// reason in the log; the next synchronisation is answered, and the counter starts again.
+TEST(BootLoader, TheCounterWrapsFrom127To1AndA0OutsideASyncIsNotAnswered)
+{
+    SimHarness sim;
+    ASSERT_TRUE(sim.start({}));
+    const Bytes sync{0x2D, 0x02, 0x00, 0x03, 0x20, 0x00};
+    ASSERT_EQ(0x80, sim.exchange(sync).at(2));
+    BootRequests boot;
+    for (int i = 0; i < 130; ++i)
+    {
+        const Bytes select = boot.select(1, 0x10000000 + 16 * uint32_t(i % 128));
+        ASSERT_EQ(BootRequests::ack(select), sim.exchange(select)) << i;
+    }
+    // After 127 and 1 to 3: a counter gone to 0 instead of 1.
+    const Bytes under{0x2D, 0x02, 0x00, 0x41};
+    sim.sendPacket(under);
+    ASSERT_TRUE(
+        sim.waitForLog("boot request 41 with the counter 0 and no synchronisation before it not answered"))
+        << sim.logText();
+    EXPECT_TRUE(sim.readBytes(1, std::chrono::milliseconds(0)).empty());
+    ASSERT_EQ(0x80, sim.exchange(sync).at(2));
+    BootRequests afterSync;
+    const Bytes select = afterSync.select(1, 0x10000010);
+    EXPECT_EQ(BootRequests::ack(select), sim.exchange(select));
+    const Bytes read = afterSync.read(16);
+    EXPECT_EQ(20u, sim.exchange(read).size());
+}
+
 TEST(Line, TheLinkPathNamesTheDeviceWhileTheSimulatorRuns)
 {
     SimHarness sim;

@@ -782,6 +782,33 @@ TEST_F(UnfinishedWrite, APartialWriteAfterAKilledWholeWriteIsRefusedAndLeavesThe
 // A Write whose mark cannot be stored is refused before it writes anything: the data
 // folder cannot be made (a file stands in its place), or the list cannot be replaced (a
 // folder stands in its place), for a whole Write and for a partial one.
+// Stores handed to a thread of their own (a Write's mark while the tool answers, its note
+// during the writes, its end once the outcome is drawn) keep their order, and the next use
+// of the list, read from its file, sees every one of them.
+TEST_F(UnfinishedWrite, StoresOnTheirOwnThreadAreSeenInTheirOrderByTheNextUseOfTheList)
+{
+    QFile::remove(UnfinishedWrites::filePath());
+    ASSERT_TRUE(UnfinishedWrites::begin("00F05000"));
+    for (int i = 0; i < 20; ++i)
+    {
+        const QString sSerial = QString("0a1b%1").arg(i, 4, 10, QChar('0'));
+        const std::shared_future<bool> mark = UnfinishedWrites::beginInBackground(sSerial);
+        UnfinishedWrites::noteHeldBeforeInBackground(sSerial, "before" + QString::number(i));
+        EXPECT_EQ(UnfinishedWrites::heldBefore(sSerial), "before" + QString::number(i)) << i;
+        EXPECT_TRUE(mark.get()) << i;
+        // A note comes after the mark it belongs to, never over an earlier Write's note.
+        UnfinishedWrites::noteHeldBeforeInBackground(sSerial, "later");
+        UnfinishedWrites::endInBackground(sSerial);
+        EXPECT_FALSE(UnfinishedWrites::isListed(sSerial)) << i;
+        UnfinishedWrites::beginInBackground(sSerial + "b");
+        UnfinishedWrites::endInBackground(sSerial + "b");
+    }
+    UnfinishedWrites::beginInBackground("ffff0001");
+    QFile list(UnfinishedWrites::filePath());
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), QByteArray("serial=00F05000\nserial=ffff0001\n"));
+}
+
 TEST_F(UnfinishedWrite, AWriteWhoseMarkCannotBeStoredIsRefused)
 {
     storeWrittenT1();
