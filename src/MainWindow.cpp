@@ -494,7 +494,14 @@ void MainWindow::onTransferEnded()
              << "stored nothing, the entry goes";
     const QString sEntry = m_sUnreadEntry;
     m_sUnreadEntry.clear();
+    // The entry shown in its place checks its own values, which clears the warning line:
+    // the reason the Read failed stays.
+    const QString sReason = ui->messageStatus->warning();
     ui->wdgToolList->removeUnreadTool(sEntry);
+    if (!sReason.isEmpty() && ui->messageStatus->warning().isEmpty())
+    {
+        emit sg_DisplayInfoWarning(sReason, 0);
+    }
     // The new entry it named is gone.
     if (m_bSameSerialNumberShown)
     {
@@ -512,17 +519,21 @@ void MainWindow::newToolDiscovered(QString sFilename, QString sSerialNumber)
         return;
     }
     const QString sToolName = ToolSelectDialog::discoveredBaseName(sFilename);
-    if (!sToolName.isEmpty() && settleDiscoveredTool(sToolName, sSerialNumber))
+    const Settled eSettled =
+        sToolName.isEmpty() ? Settled::Cancelled : settleDiscoveredTool(sToolName, sSerialNumber);
+    if (eSettled == Settled::Entry)
     {
         queueOnTransferPage(&TransferWidget::initRead);
         return;
     }
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": no tool entry settled for" << sToolName
              << ", the transfer is cancelled";
-    queueOnTransferPage(&TransferWidget::cancelTransfer);
+    // A refusal says why nothing was read; the user's own cancel needs no word.
+    queueOnTransferPage(eSettled == Settled::NotStored ? &TransferWidget::newEntryRefused
+                                                       : &TransferWidget::cancelTransfer);
 }
 
-bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber)
+MainWindow::Settled MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber)
 {
     ToolListWidget* pList = ui->wdgToolList;
     const QStringList lstCandidates = ToolSelectDialog::findCandidates(sToolName, sSerialNumber);
@@ -531,10 +542,10 @@ bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& s
         // The list makes the new entry current, which selects it on the pages.
         if (!pList->createDiscoveredTool(sToolName, QString(), &m_sUnreadEntry))
         {
-            return false;
+            return Settled::NotStored;
         }
         showEntriesOfTheSameSerialNumber(sToolName, sSerialNumber);
-        return true;
+        return Settled::Entry;
     }
 
     QString sChosen = lstCandidates.first();
@@ -543,14 +554,14 @@ bool MainWindow::settleDiscoveredTool(const QString& sToolName, const QString& s
         ToolSelectDialog dialog(sToolName, lstCandidates, nullptr);
         if (dialog.exec() != QDialog::Accepted)
         {
-            return false;
+            return Settled::Cancelled;
         }
         sChosen = dialog.getSelectedIdentification();
     }
     qDebug() << shortFuncInfo(Q_FUNC_INFO) << ": the docked tool is" << sChosen;
     pList->selectToolFromId(sChosen);
     pList->updateToolList();
-    return true;
+    return Settled::Entry;
 }
 
 void MainWindow::showEntriesOfTheSameSerialNumber(const QString& sToolName, const QString& sSerialNumber)

@@ -98,10 +98,16 @@ private:
     void cleanMessageStatus();
     void loadLanguages();
     void applyCustomTitle();
+    enum class Settled
+    {
+        Entry,
+        Cancelled,
+        // The new entry the docked tool needs could not be made.
+        NotStored
+    };
     // The stored tool a docked tool of this type and serial number is read into: the one
     // entry that fits, the user's choice among several, or a new entry when none fits.
-    // False when none was settled.
-    bool settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber);
+    Settled settleDiscoveredTool(const QString& sToolName, const QString& sSerialNumber);
     // A Read that made a new entry says which entries of other types hold its serial number.
     void showEntriesOfTheSameSerialNumber(const QString& sToolName, const QString& sSerialNumber);
     // Runs a slot of the transfer page once the current signal has been handled.

@@ -1191,7 +1191,8 @@ void ToolConfigurationWidget::onUndoIndexChanged(int iIndex)
 
 void ToolConfigurationWidget::enableIHM(bool bEnable)
 {
-    setEnabled(bEnable);
+    // The end of a transfer that left no entry loaded keeps the form off.
+    setEnabled(bEnable && m_bToolLoaded);
     emit sg_wifiCardEnabled(bEnable);
 }
 

@@ -170,15 +170,16 @@ void TransferWidget::beginTransfer()
     updateTransferButtons(m_bIHMEnabled);
 }
 
-void TransferWidget::endTransfer()
+bool TransferWidget::endTransfer()
 {
     // A rejection before any transfer (no dock port) leaves the buttons as they are.
     if (!m_bTransferRunning)
     {
-        return;
+        return false;
     }
     m_bTransferRunning = false;
     updateTransferButtons(m_bIHMEnabled);
+    return true;
 }
 
 void TransferWidget::reportConnectionStatus()
@@ -608,9 +609,11 @@ void TransferWidget::logInfo(const QString& sText)
     emit sg_displayInfoLog(sText);
 }
 
-void TransferWidget::emitFinalState()
+void TransferWidget::emitFinalState(bool bTransferEnded)
 {
-    if (!m_sToolIdentifier.isEmpty())
+    // A transfer begun with no entry selected (its identification, then no entry for the
+    // docked tool) ends too.
+    if (!m_sToolIdentifier.isEmpty() || bTransferEnded)
     {
         emit sg_finalState();
     }
@@ -646,8 +649,7 @@ void TransferWidget::showRejection(const QString& sText, const char* sLog)
     m_sRejection = sText;
     m_bIdentificationStarted = false;
     m_pWaitIndicator->transferEnded();
-    endTransfer();
-    emitFinalState();
+    emitFinalState(endTransfer());
     logInfo(sLog);
 }
 
@@ -757,13 +759,13 @@ void TransferWidget::showOutcome(bool bSuccess)
     ui->lblWrongTool->hideDisplay();
     m_bIdentificationStarted = false;
     m_pWaitIndicator->transferEnded();
-    endTransfer();
+    const bool bTransferEnded = endTransfer();
     keepReasonShown(sReason);
     if (!sReason.isEmpty())
     {
         logInfo("TransferWidget::transferNOK : " + sReason);
     }
-    emitFinalState();
+    emitFinalState(bTransferEnded);
     logInfo(bSuccess ? "TransferWidget::transferOK : transfer success"
                      : "TransferWidget::transferNOK : transfer Error!");
 }
@@ -831,9 +833,17 @@ void TransferWidget::cancelTransfer()
     hideStatusLabels();
     m_bIdentificationStarted = false;
     m_pWaitIndicator->transferEnded();
-    endTransfer();
+    const bool bTransferEnded = endTransfer();
     emit sg_hideInfoWarning();
-    emitFinalState();
+    emitFinalState(bTransferEnded);
+}
+
+void TransferWidget::newEntryRefused()
+{
+    // No read follows the identification: its connection goes.
+    freeDock();
+    showRejection("DCT_MOT_NOTHING_READ_NEW_ENTRY_NOT_STORED",
+                  "TransferWidget::newEntryRefused : the tool database took no entry for the docked tool");
 }
 
 void TransferWidget::toolSerialNumberIncompatible()

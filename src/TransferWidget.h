@@ -88,6 +88,8 @@ public slots:
     void toolSerialNumberIncompatible();
     void toolIdentifierIncompatible();
     void cancelTransfer();
+    // The identified tool has no entry to be read into: the database took no new one.
+    void newEntryRefused();
     void transferRange(int iValue, int iMax);
     void toolBlobRead(QString sBlob);
     void toolTypeDiscovered(QString sToolType);
@@ -116,14 +118,15 @@ private:
     // A Read (from its identification) or a Write runs until its outcome: the strip's
     // transfer actions are off meanwhile.
     void beginTransfer();
-    void endTransfer();
+    // True when a transfer was running.
+    bool endTransfer();
     // While the tool's state keeps Write off, the strip says why.
     void reportConnectionStatus();
     bool hasPort() const;
     void connectPortCombo();
     void disconnectPortCombo();
-    // sg_finalState, only while a tool is selected.
-    void emitFinalState();
+    // sg_finalState while a tool is selected, or when the outcome ended a transfer.
+    void emitFinalState(bool bTransferEnded);
     // A connection or transfer step: progress shown, its message kept on the message line.
     void showStep(const QString& sMessage, const char* sLog);
     // The end of a transfer: the check or error icon with its message (1.5 s or 4 s).

@@ -32,6 +32,8 @@ class messageBar : public QWidget
 
 public:
     explicit messageBar(QWidget* parent = nullptr);
+    // The warning shown beside the standing texts; empty: none.
+    QString warning() const { return m_sWarning; }
 
 public slots:
     void displayInfo(QString sText, int iDisplayInfoType);

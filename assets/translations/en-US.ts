@@ -1140,6 +1140,10 @@
       <translation>Nothing was read: the file %1 holds a value that no entry of the program can hold (%2). Choose another file.</translation>
     </message>
     <message>
+      <source>DCT_MOT_NOTHING_READ_NEW_ENTRY_NOT_STORED</source>
+      <translation>Nothing was read: the tool database did not take a new entry for the docked tool. Check that the disk is not full and that the database file can be written, then press Read again.</translation>
+    </message>
+    <message>
       <source>DCT_MOT_NOTHING_READ_TOOL_HOLDS_PERCENT1_NO_ENTRY_HOLDS</source>
       <translation>Nothing was read into the tool list: the tool holds a value that no entry of the program can hold (%1). Check the tool, or write it (Write) from its entry in the tool list.</translation>
     </message>

@@ -490,11 +490,15 @@ TEST_F(ToolConfigurationWidgetTest, LanguageChangeRestoresLabelsAndShownTabTitle
 TEST_F(ToolConfigurationWidgetTest, EnableIhmSetsStateAndRelaysCardSignal)
 {
     QSignalSpy card(frame.get(), &ToolConfigurationWidget::sg_wifiCardEnabled);
+    // Without an entry the end of a transfer leaves the form off.
     frame->enableIHM(true);
-    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_FALSE(frame->isEnabled());
+    frame->onToolSelected("A");
     frame->enableIHM(false);
     EXPECT_FALSE(frame->isEnabled());
-    ASSERT_EQ(card.count(), 2);
+    frame->enableIHM(true);
+    EXPECT_TRUE(frame->isEnabled());
+    ASSERT_EQ(card.count(), 3);
     EXPECT_FALSE(frame->isWifiCardPresent());
 }
 

@@ -444,6 +444,18 @@ protected:
         return bEnded;
     }
 
+    // A Read's outcome in view: the strip's outcome or rejection, or the message line's
+    // warning.
+    bool readOutcomeShown() const
+    {
+        for (const char* pcLabel : {"lblWrongTool", "lblTransferMessage"})
+            if (auto* pLabel = strip->findChild<QLabel*>(pcLabel);
+                pLabel != nullptr && pLabel->isVisible() && !pLabel->text().trimmed().isEmpty())
+                return true;
+        auto* pWarning = window->findChild<QLabel*>("lblDisplayWarning");
+        return pWarning->isVisible() && !pWarning->text().trimmed().isEmpty();
+    }
+
     // Presses a file button and answers its dialog with `sPath`, then closes the box; a
     // button that is on ends in a box that says how it went.
     void pressFileButton(QAbstractButton* pButton, const QString& sPath)
@@ -536,8 +548,24 @@ protected:
             }
             QSignalSpy read(strip, &TransferWidget::sg_ToolRead);
             const QMap<QString, QString> before = storedEntries();
-            if (!press(pRead))
+            // Why nothing was read, as shown when the Read ends.
+            bool bSaidWhy = false;
+            const QMetaObject::Connection ended =
+                QObject::connect(strip, &TransferWidget::sg_finalState, strip,
+                                 [&] { bSaidWhy = bSaidWhy || readOutcomeShown(); });
+            const int iLogBefore = m_log.size();
+            const bool bEnded = press(pRead);
+            QObject::disconnect(ended);
+            if (!bEnded)
+            {
                 sLine += " (the Read did not end)";
+                m_writeFaults << "the Read did not end";
+            }
+            // Nothing read and no choice of entry the user cancelled: the window says why.
+            const bool bChoiceCancelled = step.eAct == Act::ReadCancelled ||
+                                          m_log.mid(iLogBefore).join('\n').contains("ToolSelectDialog");
+            if (bEnded && read.isEmpty() && !bChoiceCancelled && !bSaidWhy)
+                m_writeFaults << "the Read read nothing and nothing says why";
             // A first Read stores its new entry below the undo stack: no undo takes it away.
             for (const QString& sId : storedEntries().keys())
                 if (!before.contains(sId))
@@ -1495,6 +1523,8 @@ protected:
         }
         if (stripButton("pBtnWrite")->isEnabled())
             found << "Write is on with no entry selected";
+        if (frame()->isEnabled())
+            found << "the pages take entries with no entry selected";
         auto* pList = window->findChild<ToolListWidget*>("wdgToolList");
         for (const char* pcAction : {"actionDelete", "actionCopy"})
             if (pList->findChild<QAction*>(pcAction)->isEnabled())
@@ -2230,6 +2260,9 @@ struct RefusalRoad
     QList<QPair<Act, quint32>> steps;
 };
 
+// A Read step's pick on a road: the tool holds the accessory code no entry holds.
+constexpr quint32 kUnheldAccessory = 3;
+
 const QList<RefusalRoad>& refusalRoads()
 {
     static const QList<RefusalRoad> roads = {
@@ -2274,6 +2307,19 @@ const QList<RefusalRoad>& refusalRoads()
           {Act::Rename, 7},
           {Act::Accept, 0},
           {Act::Write, 0}}},
+        // A docked tool no entry fits, while the database takes no new entry: the Read says
+        // why, with no entry left (after a first Read refused for an accessory code no entry
+        // holds, and a Delete) and beside another; a Read after it, and once the database
+        // takes changes.
+        {"ReadIntoANewEntryRefused",
+         false,
+         {{Act::Read, kUnheldAccessory},
+          {Act::Delete, 0},
+          {Act::Refuse, 0},
+          {Act::Read, 0},
+          {Act::Accept, 0},
+          {Act::Read, 0}}},
+        {"ReadIntoANewEntryRefusedBesideAnother", false, {{Act::Refuse, 0}, {Act::Read, 0}, {Act::Read, 0}}},
         {"WriteOfAnUnstoredSpeed",
          true,
          {{Act::Read, 0},
@@ -2298,7 +2344,12 @@ TEST_P(WindowRefusalRoads, TheListIsTheDatabaseUndoGoesPastWhatWasRefusedAndAWri
     const Memory m = road.bWriteOn ? writeChangesMemory(GetParam() % 4) : handMemory(GetParam() % 4);
     QList<Step> steps;
     for (const auto& step : road.steps)
-        steps << Step{step.first, step.second, m};
+    {
+        Memory stepMemory = m;
+        if (step.first == Act::Read && step.second == kUnheldAccessory)
+            stepMemory.iAccessory = 3;
+        steps << Step{step.first, step.second, stepMemory};
+    }
     const QString sFailure = runSequence(kSeed, steps);
     EXPECT_TRUE(sFailure.isEmpty()) << sFailure.toStdString();
 }
