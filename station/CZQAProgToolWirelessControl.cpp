@@ -6,12 +6,12 @@
 #include "SettingsNumber.h"
 #include "ShortFuncInfo.h"
 #include "XModem.h"
+#include "ZqaModuleAnswer.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
 #include <QTimer>
@@ -110,47 +110,6 @@ QString zqaBlanked(const QByteArray& data)
     QString text = QString::fromUtf8(data);
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
-}
-
-const QRegularExpression& zqaQuotedPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("\\A.*\"(.*)\".*\\z"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
-}
-
-QString zqaQuoted(const QString& text)
-{
-    const QRegularExpressionMatch match = zqaQuotedPattern().match(text);
-    return match.hasMatch() ? match.captured(1) : text;
-}
-
-// The answer before its final line without the module's echo of `sent` and without the
-// event lines it sends of its own; the other lines keep their line breaks.
-QByteArray zqaWithoutForeignLines(const QByteArray& answer, const QByteArray& sent)
-{
-    const QByteArray echo = sent.trimmed();
-    bool first = true;
-    QByteArrayList lines;
-    for (int from = 0;;)
-    {
-        const int at = answer.indexOf("\r\n", from);
-        lines << answer.mid(from, at < 0 ? -1 : at - from);
-        if (at < 0)
-            break;
-        from = at + 2;
-    }
-    QByteArrayList kept;
-    for (const QByteArray& line : lines)
-    {
-        const QByteArray bare = line.trimmed();
-        const bool isEcho = first && !bare.isEmpty() && !echo.isEmpty() && bare.endsWith(echo);
-        if (!bare.isEmpty())
-            first = false;
-        if (!isEcho && !AnswerCollector::isUnsolicited(bare))
-            kept << line;
-    }
-    return kept.join("\r\n");
 }
 
 // The commands whose value holds one quoted text.
@@ -813,6 +772,47 @@ void CZQAProgToolWirelessControl::sendATFactoryReset()
     writeRequest(request.toUtf8() + "\r", QByteArray());
 }
 
+QString* CZQAProgToolWirelessControl::parameterMember(int iParamId)
+{
+    switch (iParamId)
+    {
+    case 0:
+        return &m_sToolIp;
+    case 1:
+        return &m_sSubnetMask;
+    case 2:
+        return &m_sGateway;
+    case 3:
+        return &m_sSsid;
+    case 10:
+        return &m_sTcpListenerPort;
+    case 11:
+        return &m_sControllerIp;
+    case 13:
+        return &m_sUserName;
+    case 14:
+        return &m_sSecurityType;
+    case 15:
+        return &m_sEncryptionType;
+    case 16:
+        return &m_sDataRate;
+    case 17:
+        return &m_sAllowCfgOverAir;
+    case 19:
+        return &m_sRegulatoryDomain;
+    case 20:
+        return &m_sRadioBand;
+    case 21:
+        return &m_sCapabilities;
+    case 23:
+        return &m_sMacAddress;
+    case 24:
+        return &m_sDhcp;
+    default:
+        return iParamId >= 4 && iParamId <= 9 ? &m_sRegisters[iParamId - 4] : nullptr;
+    }
+}
+
 void CZQAProgToolWirelessControl::reportParameter(int iParamId, const QString& sValue, QString* member)
 {
     if (member)
@@ -833,151 +833,35 @@ bool CZQAProgToolWirelessControl::getATReadAnswer(const QString& sCommand)
         return false;
     }
     const QByteArray data = m_answer.bytes();
-    const bool result = [&]() -> bool
+    const ZqaModuleAnswer::Read read = ZqaModuleAnswer::read(data, m_baLastRequest, sCommand, m_iSentCommand);
+    switch (read.verdict)
     {
-        const int okAt = data.indexOf(s_baOk);
-        if (okAt < 1)
-        {
-            if (m_iSentCommand != 100 && data.contains(s_baError))
-                emit sig_controlError("AT read error: " + sCommand);
-            else if (okAt == 0)
-                m_sReadFailure = QStringLiteral("answer without a value");
-            else
-                m_sReadFailure =
-                    m_sAnswerMiss.isEmpty() ? QStringLiteral("no complete answer") : m_sAnswerMiss;
-            return false;
-        }
-        // Only the lines that answer the request: not the module's echo of it, nor the
-        // event lines it sends of its own.
-        QString text = QString::fromUtf8(zqaWithoutForeignLines(data.left(okAt), m_baLastRequest));
-        const QString prefix = sCommand + ":";
-        // The key stands at a line's start; the same text inside a value is no key.
-        int keyAt = -1;
-        for (int from = text.indexOf(prefix); from >= 0 && keyAt < 0; from = text.indexOf(prefix, from + 1))
-        {
-            if (from == 0 || text.at(from - 1) == QLatin1Char('\n') || text.at(from - 1) == QLatin1Char('\r'))
-                keyAt = from;
-        }
-        if (m_iSentCommand == 100)
-        {
-            if (keyAt >= 0)
-                reportParameter(23, text.mid(keyAt + prefix.size()), &m_sMacAddress);
-            return true;
-        }
-        if (m_iSentCommand >= 121 && m_iSentCommand <= 123)
-            return true;
-        if (m_iSentCommand >= 102 && m_iSentCommand <= 107)
-        {
-            // The register's answer is its bare value: one line.
-            const QList<QByteArray> lines = AnswerCollector::answerLines(data.left(okAt), m_baLastRequest);
-            if (lines.size() != 1)
-            {
-                m_sReadFailure = lines.isEmpty() ? QStringLiteral("answer without a value")
-                                                 : QStringLiteral("answer of more than one line");
-                return false;
-            }
-            m_sAnswer = text.simplified();
-            const int reg = m_iSentCommand - 102;
-            reportParameter(4 + reg, m_sAnswer, &m_sRegisters[reg]);
-            return true;
-        }
-        if (keyAt < 0)
-        {
-            m_sReadFailure = "answer without " + prefix;
-            return false;
-        }
-        text = text.mid(keyAt + prefix.size());
-        m_sAnswer = text;
-        bool good = true;
-        const QStringList fields = text.split(QLatin1Char(','));
-        switch (m_iSentCommand)
-        {
-        case 119:
-            m_sToolIpAnswer = text;
-            if (text.isEmpty())
-            {
-                good = false;
-                break;
-            }
-            reportParameter(0, fields.at(0), &m_sToolIp);
-            if (fields.size() > 1)
-                reportParameter(1, fields.at(1), &m_sSubnetMask);
-            if (fields.size() > 2)
-                reportParameter(2, fields.at(2), &m_sGateway);
-            break;
-        case 101:
-            reportParameter(3, BoardWifi::unescapeText(zqaQuoted(text)), &m_sSsid);
-            break;
-        case 115:
-            if (text.isEmpty())
-                good = false;
-            else
-                reportParameter(10, fields.at(0), &m_sTcpListenerPort);
-            break;
-        case 117:
-        {
-            if (text.isEmpty())
-            {
-                good = false;
-                break;
-            }
-            const QString field = fields.at(0);
-            QString host = field;
-            const int scheme = field.indexOf("://");
-            if (scheme >= 0)
-                host = field.mid(scheme + 3);
-            const int colon = host.indexOf(QLatin1Char(':'));
-            if (colon >= 0)
-                host = host.left(colon);
-            reportParameter(11, host, &m_sControllerIp);
-            reportParameter(22, field.contains("udp://") ? "1" : "0", nullptr);
-            break;
-        }
-        case 114:
-            reportParameter(13, BoardWifi::unescapeText(zqaQuoted(text)), &m_sUserName);
-            break;
-        case 110:
-            reportParameter(14, text, &m_sSecurityType);
-            break;
-        case 108:
-            reportParameter(19, text, &m_sRegulatoryDomain);
-            break;
-        case 109:
-            reportParameter(20, text, &m_sRadioBand);
-            break;
-        case 111:
-            reportParameter(15, text, &m_sEncryptionType);
-            break;
-        case 112:
-            if (text.isEmpty())
-            {
-                good = false;
-                break;
-            }
-            reportParameter(16, fields.at(0), &m_sDataRate);
-            if (fields.size() > 1)
-                reportParameter(25, fields.at(1), nullptr);
-            break;
-        case 113:
-            reportParameter(17, text, &m_sAllowCfgOverAir);
-            break;
-        case 124:
-            reportParameter(21, text, &m_sCapabilities);
-            break;
-        case 118:
-            reportParameter(24, text, &m_sDhcp);
-            break;
-        case 128:
-            m_sAnswer.clear();
-            break;
-        default:
-            break;
-        }
+    case ZqaModuleAnswer::Verdict::ModuleError:
+        emit sig_controlError("AT read error: " + sCommand);
+        break;
+    case ZqaModuleAnswer::Verdict::Incomplete:
+        m_sReadFailure = m_sAnswerMiss.isEmpty() ? QStringLiteral("no complete answer") : m_sAnswerMiss;
+        break;
+    case ZqaModuleAnswer::Verdict::NoValue:
+        m_sReadFailure = QStringLiteral("answer without a value");
+        break;
+    case ZqaModuleAnswer::Verdict::SeveralLines:
+        m_sReadFailure = QStringLiteral("answer of more than one line");
+        break;
+    case ZqaModuleAnswer::Verdict::NoKey:
+        m_sReadFailure = "answer without " + sCommand + ":";
+        break;
+    default:
+        break;
+    }
+    m_sAnswer = read.sAnswer;
+    if (read.bReadLine && m_iSentCommand == 119)
+        m_sToolIpAnswer = read.sAnswer;
+    for (const auto& value : read.values)
+        reportParameter(value.first, value.second, parameterMember(value.first));
+    if (read.bReadLine)
         m_slReadLines << "AT" + m_sCommand + "=" + m_sAnswer + ",1";
-        if (!good)
-            m_sReadFailure = QStringLiteral("answer without a value");
-        return good;
-    }();
+    const bool result = read.verdict == ZqaModuleAnswer::Verdict::Good;
     logDebug("<= AT R answer: " + zqaBlanked(data));
     return result;
 }
@@ -1123,37 +1007,25 @@ int CZQAProgToolWirelessControl::getATRmFileAnswer()
 int CZQAProgToolWirelessControl::getATListFileAnswer()
 {
     qDebug() << "CZQAProgToolWirelessControl::getATListFileAnswer()";
-    const QByteArray data = m_answer.bytes();
-    if (data.isEmpty())
+    const ZqaModuleAnswer::FileList list = ZqaModuleAnswer::fileList(m_answer.bytes());
+    int result = 2;
+    switch (list.result)
     {
+    case ZqaModuleAnswer::Result::Empty:
         qDebug() << "AT*AFULS : NO ANSWER";
         return 3;
-    }
-    int result = 2;
-    if (data.contains(s_baOk))
-    {
-        qDebug() << "AT*AFULS : SUCCESSFUL";
-        result = 1;
-    }
-    else if (data.contains(s_baError))
-    {
+    case ZqaModuleAnswer::Result::Error:
         qDebug() << "AT*AFULS : ERROR";
         return 0;
-    }
-    else
-    {
+    case ZqaModuleAnswer::Result::Ok:
+        qDebug() << "AT*AFULS : SUCCESSFUL";
+        result = 1;
+        break;
+    case ZqaModuleAnswer::Result::Other:
         qDebug() << "AT*AFULS : new File";
+        break;
     }
-    m_slModuleFiles.clear();
-    const int zero = data.indexOf('\0');
-    QString text = QString::fromUtf8(zero < 0 ? data : data.left(zero));
-    text.remove(s_szFileList).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove("OK");
-    for (const QString& part : text.split(QLatin1Char(':')))
-    {
-        const QString name = part.section(QLatin1Char(','), 0, 0);
-        if (!name.isEmpty() && !m_slModuleFiles.contains(name))
-            m_slModuleFiles << name;
-    }
+    m_slModuleFiles = list.names;
     qDebug() << (result == 1 ? "--------------------File Listing -----------------------"
                              : "File Listing -----------------------");
     for (const QString& name : m_slModuleFiles)
@@ -1537,8 +1409,8 @@ bool CZQAProgToolWirelessControl::readBackMatches() const
         return false;
     // What went out, in the module's spelling, against what the module holds.
     if (m_iSentCommand == 101 || m_iSentCommand == 114)
-        return BoardWifi::unescapeText(zqaQuoted(m_sAnswer)) ==
-               BoardWifi::unescapeText(zqaQuoted(m_sLastWriteParam));
+        return BoardWifi::unescapeText(ZqaModuleAnswer::quotedText(m_sAnswer)) ==
+               BoardWifi::unescapeText(ZqaModuleAnswer::quotedText(m_sLastWriteParam));
     // The peer's read answers its address without the peer number.
     const QString answer = m_iSentCommand == 117 ? "0," + m_sAnswer : m_sAnswer;
     return zqaNormalForm(answer) == zqaNormalForm(m_sLastWriteParam);

@@ -138,6 +138,8 @@ private:
     int getATRmFileAnswer();
     void sendNextFileFrame();
     void clearParameterValues();
+    // The member that keeps the value of a parameter id (none for some).
+    QString* parameterMember(int iParamId);
     void reportParameter(int iParamId, const QString& sValue, QString* member);
     QString readBackKey() const;
     bool readBackMatches() const;

@@ -5,6 +5,7 @@
 // field counted from 1, missing as empty; a quoted text the one between the last two
 // quotes, each \XX the byte XX of its UTF-8); "AT+UWSC" ends the reading. The file is
 // decoded as a text stream decodes it.
+#include "EscapedText.h"
 #include "QtHarness.h"
 #include "ZqaWifiParamFile.h"
 
@@ -19,40 +20,11 @@
 
 namespace
 {
-int hexDigit(QChar c)
-{
-    const ushort u = c.unicode();
-    return u >= '0' && u <= '9'   ? u - '0'
-           : u >= 'a' && u <= 'f' ? u - 'a' + 10
-           : u >= 'A' && u <= 'F' ? u - 'A' + 10
-                                  : -1;
-}
-
-QString unescaped(const QString& text)
-{
-    QByteArray bytes;
-    QString plain;
-    for (int i = 0; i < text.size(); ++i)
-    {
-        if (text.at(i) == '\\' && i + 2 < text.size() && hexDigit(text.at(i + 1)) >= 0 &&
-            hexDigit(text.at(i + 2)) >= 0)
-        {
-            bytes += plain.toUtf8() + char(hexDigit(text.at(i + 1)) * 16 + hexDigit(text.at(i + 2)));
-            plain.clear();
-            i += 2;
-        }
-        else
-            plain += text.at(i);
-    }
-    bytes += plain.toUtf8();
-    return QString::fromUtf8(bytes.constData(), bytes.size());
-}
-
 QString quoted(const QString& value)
 {
     const int last = value.lastIndexOf('"');
     const int before = last > 0 ? value.lastIndexOf('"', last - 1) : -1;
-    return before < 0 ? QString() : unescaped(value.mid(before + 1, last - before - 1));
+    return before < 0 ? QString() : fuzztext::unescaped(value.mid(before + 1, last - before - 1));
 }
 
 QList<std::pair<int, QString>> expected(const QString& text, bool& bOther)
