@@ -243,6 +243,11 @@ void BatteryToolManagerYarvSession::setMarkerFolder(const std::string& folder)
     markerFolder() = folder;
 }
 
+std::string BatteryToolManagerYarvSession::getMarkerFolder()
+{
+    return markerFolder();
+}
+
 void BatteryToolManagerYarvSession::initRelations()
 {
     itsBatteryToolAPIAdapter = nullptr;

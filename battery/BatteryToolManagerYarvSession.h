@@ -153,6 +153,7 @@ public:
     std::string dumpAttributes() const;
     // The folder of the markers that keep every corrupted-data dump ("/var/tmp").
     static void setMarkerFolder(const std::string& folder);
+    static std::string getMarkerFolder();
 
     // ---- Reads ----
     using ToolManagerYarvSession::readAlpReference;

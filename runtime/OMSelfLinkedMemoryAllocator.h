@@ -88,6 +88,7 @@ public:
 
     void setCallback(BlockCallback callback) { mCallback = callback; }
     void setIncrement(int increment) { mIncrement = increment; }
+    int getIncrement() const { return mIncrement; }
     void setGrowthHookEnabled(bool enabled) { mGrowthHookEnabled = enabled; }
 
     int countFree() const

@@ -140,6 +140,11 @@ void OXF::setEventQueuedHook(EventQueuedHook hook)
     eventQueuedHook = hook;
 }
 
+OXF::EventQueuedHook OXF::getEventQueuedHook()
+{
+    return eventQueuedHook;
+}
+
 void OXF::setQueueDrainedHook(QueueDrainedHook hook)
 {
     queueDrainedHook = hook;

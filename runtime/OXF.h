@@ -33,6 +33,7 @@ public:
     static OMOSFactory* getTickTimerFactory();
 
     static void setEventQueuedHook(EventQueuedHook hook);
+    static EventQueuedHook getEventQueuedHook();
     static void setQueueDrainedHook(QueueDrainedHook hook);
     static void callEventQueuedHook(IOxfActive* thread, IOxfEvent* ev);
     static void callQueueDrainedHook(IOxfActive* thread);

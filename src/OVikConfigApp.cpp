@@ -561,6 +561,11 @@ void OVikConfigApp::setKNestConnectionFactory(KNestConnectionFactory factory)
     connectionFactory() = std::move(factory);
 }
 
+const OVikConfigApp::KNestConnectionFactory& OVikConfigApp::kNestConnectionFactory()
+{
+    return connectionFactory();
+}
+
 void OVikConfigApp::setKNestStopTimeout(int iMilliseconds)
 {
     s_iKNestStopTimeoutMs = iMilliseconds;

@@ -83,6 +83,7 @@ public:
 
     // Null restores the dock link's own connection.
     static void setKNestConnectionFactory(KNestConnectionFactory factory);
+    static const KNestConnectionFactory& kNestConnectionFactory();
     // How long deleteKNestConnection waits for the connection's thread to end.
     static void setKNestStopTimeout(int iMilliseconds);
     static int kNestStopTimeout();

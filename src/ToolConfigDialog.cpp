@@ -181,6 +181,11 @@ void ToolConfigDialog::setToolReaderFactory(ToolReaderFactory factory)
     readerFactory() = std::move(factory);
 }
 
+const ToolConfigDialog::ToolReaderFactory& ToolConfigDialog::toolReaderFactory()
+{
+    return readerFactory();
+}
+
 void ToolConfigDialog::initDialog()
 {
     ui->cBxToolsIdentifier->hide();

@@ -69,6 +69,7 @@ public:
 
     // The dock identification has its own module; it installs its factory here.
     static void setToolReaderFactory(ToolReaderFactory factory);
+    static const ToolReaderFactory& toolReaderFactory();
 
 signals:
     void sg_displayInfoLog(QString);

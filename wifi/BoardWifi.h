@@ -91,6 +91,7 @@ public:
     void setAnswerTimeout(int iMs) { m_iAnswerTimeout = iMs; }
     // Factor on every wait the command set makes itself (1 in the program).
     void setTimeScale(double dScale) { m_dTimeScale = dScale; }
+    double timeScale() const { return m_dTimeScale; }
 
     // The stand-in for a secret where a line would be logged or shown.
     static const char* const s_szHiddenCommand;
