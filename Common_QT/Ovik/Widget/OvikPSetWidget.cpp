@@ -58,8 +58,7 @@ OvikPSetWidget::OvikPSetWidget(OvikTool* pTool, QWidget* parent)
     ui->setupUi(this);
     m_bLoading = true;
 
-    const bool bDevMode = devModeReader() ? devModeReader()() : commandLineDevMode();
-    if (!bDevMode)
+    if (!devMode())
     {
         ui->lblTurnFinalSpeed->hide();
         ui->myLedtNbTurnsFinalSpeed->hide();
@@ -156,6 +155,16 @@ void OvikPSetWidget::setDevModeReader(DevModeReader reader)
 void OvikPSetWidget::setRehitPreventionReader(RehitPreventionReader reader)
 {
     rehitReader() = std::move(reader);
+}
+
+bool OvikPSetWidget::devMode()
+{
+    return devModeReader() ? devModeReader()() : commandLineDevMode();
+}
+
+int OvikPSetWidget::rehitPreventionMs()
+{
+    return rehitReader() ? rehitReader()() : 0;
 }
 
 QString OvikPSetWidget::speedControlText(int iData)
@@ -523,7 +532,7 @@ void OvikPSetWidget::onRadioButtonToggled(bool bChecked)
     QObject* pSender = sender();
     if (pSender == ui->rbtnRehitPreventionOn)
     {
-        const double dMs = rehitReader() ? rehitReader()() : 0.0;
+        const double dMs = rehitPreventionMs();
         emit sg_DisplayInfoMsg(tr("DCT_MOT_SECOND_BETWEEN_TWO_TIGHTENINGS").arg(secondsText(dMs)), 2);
     }
     else if (pSender == ui->rbtnRehitPreventionOff)

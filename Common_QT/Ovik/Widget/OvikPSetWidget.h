@@ -35,6 +35,9 @@ public:
     static void setDevModeReader(DevModeReader reader);
     // The rehit-prevention time in milliseconds; null restores the default, 0 (no settings).
     static void setRehitPreventionReader(RehitPreventionReader reader);
+    // What the installed readers, or their defaults, answer.
+    static bool devMode();
+    static int rehitPreventionMs();
 
 signals:
     void sg_DisplayInfoMsg(QString sMsg, int iDisplayInfoType);
